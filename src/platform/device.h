@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/app_info.h"
+#include "platform/clock.h"
+#include "platform/haptics.h"
+#include "platform/key_storage.h"
+#include "platform/network.h"
+#include "platform/notification_center.h"
+#include "platform/preferences.h"
+
+#include <memory>
+#include <string>
+
+namespace pellowin {
+
+/// What the game asks of the system around its window.
+class ISystemShell {
+public:
+    virtual ~ISystemShell() = default;
+
+    /// Hands a link to the program that the player uses for its kind, without waiting for that program.
+    virtual void OpenUrl(const std::string& url) = 0;
+
+    /// Whether the screen is kept from going to sleep; at first it is not.
+    virtual void SetKeepScreenAwake(bool keepAwake) = 0;
+};
+
+/// Everything of the machine that the game uses apart from its window. The app makes one, with
+/// `MakeDesktopDevice` or from a `SimulatedDevice`, and game code reaches it as `Shared<Device>()`.
+/// Copies refer to the same device.
+struct Device {
+    AppInfo app;
+    std::shared_ptr<Preferences> preferences;
+    std::shared_ptr<IKeyStorage> keys;
+    std::shared_ptr<IClock> clock;
+    std::shared_ptr<INetwork> network;
+    std::shared_ptr<NotificationCenter> notifications;
+    std::shared_ptr<IHaptics> haptics;
+    std::shared_ptr<ISystemShell> shell;
+};
+
+}  // namespace pellowin
