@@ -1,0 +1,21 @@
+# Every third-party library, each as one imported target.
+
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(box2d REQUIRED)
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+
+pkg_check_modules(fmt REQUIRED QUIET IMPORTED_TARGET fmt)
+pkg_check_modules(sdl REQUIRED QUIET IMPORTED_TARGET sdl2)
+pkg_check_modules(gles REQUIRED QUIET IMPORTED_TARGET glesv2)
+pkg_check_modules(text REQUIRED QUIET IMPORTED_TARGET raqm harfbuzz freetype2)
+pkg_check_modules(openal REQUIRED QUIET IMPORTED_TARGET openal)
+pkg_check_modules(stb REQUIRED QUIET IMPORTED_TARGET stb)
+pkg_check_modules(sqlite REQUIRED QUIET IMPORTED_TARGET sqlite3)
+pkg_check_modules(yaml REQUIRED QUIET IMPORTED_TARGET yaml-cpp)
+pkg_check_modules(curl REQUIRED QUIET IMPORTED_TARGET libcurl)
+pkg_check_modules(httplib REQUIRED QUIET IMPORTED_TARGET cpp-httplib)
+pkg_check_modules(crypto REQUIRED QUIET IMPORTED_TARGET libcrypto)
+pkg_check_modules(notify REQUIRED QUIET IMPORTED_TARGET libnotify)
+pkg_check_modules(rsvg REQUIRED QUIET IMPORTED_TARGET librsvg-2.0)
