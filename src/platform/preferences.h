@@ -19,7 +19,7 @@ public:
     /// A store without a file.
     Preferences();
 
-    /// Loads `file`, creating it when absent. A damaged file is renamed, and what can be read of it is kept.
+    /// Loads `file`, creating it when absent. A damaged file is renamed, never deleted, and the store starts empty.
     /// Throws `PlatformError` when the file cannot be opened at all.
     explicit Preferences(const std::filesystem::path& file);
 

@@ -1,0 +1,35 @@
+#include "platform/window.h"
+
+#include "platform/platform_error.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <cstdlib>
+
+namespace pellowin {
+namespace {
+
+TEST(Window, TheDefaultSizeIsTheLargestPortraitThatFits) {
+    EXPECT_EQ(LargestPortraitSize({1920, 1032}), (WindowSize{576, 1024}));
+    EXPECT_EQ(LargestPortraitSize({1080, 2400}), (WindowSize{1080, 1920}));
+}
+
+TEST(Window, WithoutADisplayItSaysSo) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) unsetenv(variable);
+    EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<PlatformError>(testing::HasSubstr("no display")));
+}
+
+TEST(Window, ATerminationSignalBecomesAQuitEvent) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    Window window({.size = WindowSize{180, 320}});
+    EXPECT_EQ(window.Size(), (WindowSize{180, 320}));
+
+    std::raise(SIGTERM);
+    int quits = 0;
+    while (const auto event = window.PollEvent()) quits += std::holds_alternative<QuitEvent>(*event);
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+}  // namespace pellowin
