@@ -1,13 +1,17 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "atlas.h"
+#include "sounds.h"
 
 namespace pellowin {
 namespace {
 
 bool Bake(const Path& content, const Path& output) {
     if (!is_directory(content)) throw std::runtime_error(content.string() + ": no such directory");
-    std::vector<Job> jobs = AtlasJobs(content / "art", output);
+    std::vector<Job> jobs = SoundJobs(content / "audio", output);
+    std::ranges::move(AtlasJobs(content / "art", output), std::back_inserter(jobs));
     const bool succeeded = RunJobs(jobs, output);
     WriteSpriteIndex(output);
     return succeeded;
