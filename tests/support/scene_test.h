@@ -1,0 +1,66 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/log.h"
+#include "engine/assets/asset_types.h"
+#include "engine/assets/assets.h"
+
+namespace pellowin {
+
+/// An empty scene with the game's content at hand. An error that is logged and not taken fails the test.
+class SceneTest : public testing::Test {
+protected:
+    SceneTest() { StartScene(); }
+    ~SceneTest() override {
+        scene.reset();
+        EXPECT_THAT(errors, testing::IsEmpty());
+    }
+
+    /// Replaces the scene with a new one. Types must be added again.
+    void StartScene(std::uint64_t seed = 0) {
+        scene.reset();
+        scene = std::make_unique<Scene>(seed);
+        scene->Store().Emplace<Assets>(ContentPaths::BesideExecutable());
+        AddAssetTypes(Types());
+    }
+
+    static TypeRegistry& Types() { return Shared<TypeRegistry>(); }
+
+    /// Each frame is exactly one fixed step long.
+    void RunFrames(int count = 1) {
+        for (int i = 0; i < count; ++i) scene->RunFrame(0.02);
+    }
+    void RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / 0.02)); }
+
+    static void AddTemplate(std::string path, std::string yaml) {
+        Shared<Assets>().Documents(Shelf::Templates).AddText(std::move(path), std::move(yaml));
+    }
+    static void AddData(std::string path, std::string yaml) {
+        Shared<Assets>().Documents(Shelf::Data).AddText(std::move(path), std::move(yaml));
+    }
+
+    /// Makes an object from a template written in the test.
+    Object& Spawn(std::string yaml, Object* parent = nullptr) {
+        const std::string path = "Spawned" + std::to_string(++spawnCount);
+        AddTemplate(path, std::move(yaml));
+        return Instantiate(Shared<Assets>().Load<Template>(path), parent);
+    }
+
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+
+    std::vector<std::string> logged;
+
+private:
+    std::vector<std::string> errors;
+    LogSink sink{[this](LogLevel level, std::string_view text) {
+        (level == LogLevel::Error ? errors : logged).emplace_back(text);
+    }};
+    int spawnCount = 0;
+
+protected:
+    std::unique_ptr<Scene> scene;
+};
+
+}  // namespace pellowin
