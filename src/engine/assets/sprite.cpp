@@ -57,6 +57,15 @@ Sprite SpriteCatalog::Find(std::string_view name) const {
     return found == sprites.end() ? Sprite() : Sprite(&found->second);
 }
 
+std::vector<Sprite> SpriteCatalog::OnPage(int page) const {
+    std::vector<Sprite> found;
+    for (const auto& [name, info] : sprites) {
+        if (info.page == page) found.emplace_back(&info);
+    }
+    std::ranges::sort(found, {}, [](Sprite sprite) { return std::string_view(sprite->name); });
+    return found;
+}
+
 int SpriteCatalog::PageIndex(std::string file) {
     const auto index = std::ranges::find(pages, file) - pages.begin();
     if (index == std::ssize(pages)) pages.push_back(std::move(file));

@@ -51,6 +51,8 @@ public:
 
     /// Empty when there is none.
     Sprite Find(std::string_view name) const;
+    /// In the order of their names.
+    std::vector<Sprite> OnPage(int page) const;
     /// The full path of each page's picture.
     const std::vector<std::string>& Pages() const { return pages; }
 

@@ -1,0 +1,3 @@
+void main() {
+    oColor = Painted(texture(uPictures, vec3(vTexture, vLayer)));
+}

@@ -1,0 +1,99 @@
+#include "engine/render/gl/texture_store.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace pellowin {
+namespace {
+
+constexpr int kFirstLayers = 3;
+/// The repeated edge round each picture keeps its neighbours out of the filter, and lets tiles meet without a seam.
+constexpr int kGutter = 1;
+constexpr int kFewestRows = 64;
+constexpr int kSmallestUsefulSide = 6;
+
+}  // namespace
+
+TextureStore::TextureStore() {
+    Resize(kFirstLayers);
+}
+
+TextureRegion TextureStore::Add(const Pixels& picture, Vec2 size, Owner owner) {
+    const Pixels padded = picture.Region(-kGutter, -kGutter, picture.width + 2 * kGutter, picture.height + 2 * kGutter);
+    const Space space = Allocate(padded.width, padded.height, owner);
+    const int layer = space.row / kSide;
+    const int y = space.row % kSide;
+    glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, space.x, y, layer, padded.width, padded.height, 1, GL_RGBA,
+                    GL_UNSIGNED_BYTE, padded.rgba.data());
+
+    const Vec2 bottomLeft{static_cast<float>(space.x + kGutter), static_cast<float>(y + kGutter) + size.y};
+    return {bottomLeft / kSide, Vec2{size.x, -size.y} / kSide, static_cast<float>(layer)};
+}
+
+void TextureStore::Release(Owner owner) {
+    std::ranges::replace(rowOwners, owner, kNobody);
+    std::erase_if(spaces, [owner](const Space& space) { return space.owner == owner; });
+}
+
+void TextureStore::ReleaseAll() {
+    std::ranges::fill(rowOwners, kNobody);
+    spaces.clear();
+}
+
+std::size_t TextureStore::UnclaimedTexels() const {
+    return static_cast<std::size_t>(std::ranges::count(rowOwners, kNobody)) * kSide;
+}
+
+TextureStore::Space TextureStore::Allocate(int width, int height, Owner owner) {
+    if (width > kSide || height > kSide) throw std::runtime_error("a picture is larger than a texture layer");
+    auto best = spaces.end();
+    for (auto space = spaces.begin(); space != spaces.end(); ++space) {
+        const bool fits = space->owner == owner && space->width >= width && space->height >= height;
+        if (fits && (best == spaces.end() || space->height < best->height)) best = space;
+    }
+    const Space taken = best != spaces.end() ? *best : ClaimRows(std::max(height, kFewestRows), owner);
+    if (best != spaces.end()) spaces.erase(best);
+
+    // The cut runs along whichever side leaves the larger piece whole.
+    Space beside{owner, taken.x + width, taken.row, taken.width - width, height};
+    Space below{owner, taken.x, taken.row + height, width, taken.height - height};
+    if (beside.width * taken.height > below.height * taken.width) {
+        beside.height = taken.height;
+    } else {
+        below.width = taken.width;
+    }
+    for (const Space& rest : {beside, below}) {
+        if (std::min(rest.width, rest.height) >= kSmallestUsefulSide) spaces.push_back(rest);
+    }
+    return taken;
+}
+
+TextureStore::Space TextureStore::ClaimRows(int height, Owner owner) {
+    int row = 0;
+    for (int free = 0; free < height; ++row) {
+        if (row == std::ssize(rowOwners)) Resize(Layers() + 1);
+        if (row % kSide == 0) free = 0;
+        free = rowOwners[static_cast<std::size_t>(row)] == kNobody ? free + 1 : 0;
+    }
+    std::fill_n(rowOwners.begin() + row - height, height, owner);
+    return {owner, 0, row - height, kSide, height};
+}
+
+void TextureStore::Resize(int layers) {
+    const GlObject previous = std::exchange(texture, GlObject::Generate<glGenTextures, glDeleteTextures>());
+    glBindTexture(GL_TEXTURE_2D_ARRAY, texture.Name());
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, kSide, kSide, layers);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+
+    const GlObject reader = GlObject::Generate<glGenFramebuffers, glDeleteFramebuffers>();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Name());
+    for (int layer = 0; layer < Layers(); ++layer) {
+        glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, previous.Name(), 0, layer);
+        glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, 0, 0, layer, 0, 0, kSide, kSide);
+    }
+    rowOwners.resize(static_cast<std::size_t>(layers) * kSide, kNobody);
+}
+
+}  // namespace pellowin

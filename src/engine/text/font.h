@@ -1,0 +1,7 @@
+#pragma once
+
+namespace pellowin {
+
+enum class Font { Latin, Persian };
+
+}  // namespace pellowin

@@ -1,0 +1,95 @@
+#include "engine/text/rich_text.h"
+
+#include <bit>
+#include <charconv>
+
+namespace pellowin {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+constexpr char32_t kObjectPlaceholder = 0xFFFC;
+constexpr std::size_t kLongestTag = 20;
+
+/// Removes one character from the front of `text`, which is not empty.
+char32_t TakeCharacter(std::string_view& text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    text.remove_prefix(1);
+    const int length = std::countl_one(lead);
+    if (length == 0) return lead;
+    if (length == 1 || length > 4) return kReplacement;
+
+    char32_t code = lead & (0x7Fu >> length);
+    for (int i = 1; i < length; ++i) {
+        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
+        code = code << 6 | (text.front() & 0x3F);
+        text.remove_prefix(1);
+    }
+    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    return surrogate || code > 0x10FFFF ? kReplacement : code;
+}
+
+/// Leaves '\n' as the only line break and no other control character.
+char32_t Printable(char32_t code) {
+    if (code == '\n' || code == 0x85 || code == 0x2028 || code == 0x2029) return '\n';
+    return code < ' ' || (code >= 0x7F && code < 0xA0) ? U' ' : code;
+}
+
+std::optional<int> ParseIndex(std::string_view digits) {
+    int index = 0;
+    const char* last = digits.data() + digits.size();
+    const auto [end, error] = std::from_chars(digits.data(), last, index);
+    if (error != std::errc{} || end != last || index < 0) return std::nullopt;
+    return index;
+}
+
+class Parser {
+public:
+    std::vector<RichCharacter> Parse(std::string_view text) {
+        while (!text.empty() && characters.size() < kMaxTextLength) {
+            if (TakeTag(text)) continue;
+            const char32_t code = TakeCharacter(text);
+            if (code != '\r') Append(Printable(code));
+        }
+        return std::move(characters);
+    }
+
+private:
+    bool TakeTag(std::string_view& text) {
+        if (text.front() != '<') return false;
+        const std::size_t close = text.substr(0, kLongestTag).find('>');
+        if (close == std::string_view::npos || !Apply(text.substr(1, close - 1))) return false;
+        text.remove_prefix(close + 1);
+        return true;
+    }
+
+    bool Apply(std::string_view tag) {
+        const std::string_view value = tag.substr(tag.find('=') + 1);
+        if (tag == "br") {
+            Append('\n');
+        } else if (tag == "/color") {
+            if (!colors.empty()) colors.pop_back();
+        } else if (const auto color = tag.starts_with("color=") ? Color::Parse(value) : std::nullopt) {
+            colors.push_back(*color);
+        } else if (const auto sprite = tag.starts_with("sprite=") ? ParseIndex(value) : std::nullopt) {
+            Append(kObjectPlaceholder, *sprite);
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    void Append(char32_t code, int sprite = -1) {
+        characters.push_back({code, colors.empty() ? std::nullopt : std::optional(colors.back()), sprite});
+    }
+
+    std::vector<RichCharacter> characters;
+    std::vector<Color> colors;
+};
+
+}  // namespace
+
+std::vector<RichCharacter> ParseRichText(std::string_view text) {
+    return Parser().Parse(text);
+}
+
+}  // namespace pellowin
