@@ -52,6 +52,7 @@ public:
     Vec3 InverseTransformPoint(Vec3 point) const { return LocalToWorld().Inverse().ApplyToPoint(point); }
 
 private:
+    friend class Component;
     friend class Object;
     friend class Scene;
 
