@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "engine/assets/asset_types.h"
 #include "engine/assets/assets.h"
+#include "platform/simulated/simulated_device.h"
 
 namespace pellowin {
 
@@ -22,6 +23,7 @@ protected:
     void StartScene(std::uint64_t seed = 0) {
         scene.reset();
         scene = std::make_unique<Scene>(seed);
+        scene->Store().Emplace<Device>(device.AsDevice());
         scene->Store().Emplace<Assets>(ContentPaths::BesideExecutable());
         AddAssetTypes(Types());
     }
@@ -30,7 +32,10 @@ protected:
 
     /// Each frame is exactly one fixed step long.
     void RunFrames(int count = 1) {
-        for (int i = 0; i < count; ++i) scene->RunFrame(0.02);
+        for (int i = 0; i < count; ++i) {
+            device.clock->Advance(std::chrono::milliseconds(20));
+            scene->RunFrame(0.02);
+        }
     }
     void RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / 0.02)); }
 
@@ -51,6 +56,8 @@ protected:
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
     std::vector<std::string> logged;
+    /// Outlives each scene, as a real device outlives a run of the app.
+    SimulatedDevice device;
 
 private:
     std::vector<std::string> errors;
