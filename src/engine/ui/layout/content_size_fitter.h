@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/ui/widget.h"
+
+namespace pellowin {
+
+/// Gives its rectangle the `width`, the `height` or both that the layout group or text on its object asks for. A text
+/// that would be wider than `maxWidth` shrinks or wraps instead.
+class ContentSizeFitter final : public Widget {
+public:
+    void Fields(FieldList& fields) override;
+    bool Arrange() override;
+
+private:
+    bool width = false;
+    bool height = false;
+    float maxWidth = kUnlimited;
+};
+
+}  // namespace pellowin
