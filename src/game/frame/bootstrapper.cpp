@@ -1,0 +1,64 @@
+#include "game/frame/bootstrapper.h"
+
+#include "core/log.h"
+#include "game/frame/resources/i_pool_system.h"
+
+namespace pellowin {
+namespace {
+
+struct StartUp {
+    std::function<Routine()> install;
+    Ref<Bootstrapper> instance;
+};
+
+}  // namespace
+
+bool Bootstrapper::IsReady() {
+    const Ref<Bootstrapper> instance = Shared<StartUp>().instance;
+    return instance && instance->isReady;
+}
+
+void Bootstrapper::SetInstaller(std::function<Routine()> install) {
+    Shared<StartUp>().install = std::move(install);
+}
+
+Bootstrapper& Bootstrapper::CreateBootstrapperIfNeeded() {
+    if (Bootstrapper* instance = Shared<StartUp>().instance.Get()) return *instance;
+    return Scene::Current().Create("Bootstrapper").Add<Bootstrapper>();
+}
+
+bool Bootstrapper::BecomeReady() {
+    Bootstrapper& instance = CreateBootstrapperIfNeeded();
+    const Signal<> waiting = std::exchange(instance.OnReadyAction, {});
+    instance.isReady = true;
+    try {
+        waiting.Invoke();
+        return true;
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+        return false;
+    }
+}
+
+void Bootstrapper::OnCreate() {
+    StartUp& startUp = Shared<StartUp>();
+    startUp.instance = this;
+    if (startUp.install) StartRoutine(startUp.install());
+}
+
+void Bootstrapper::OnDestroy() {
+    const ProjectContext& context = Shared<ProjectContext>();
+    // Whatever a pooled object does on its way out, the profiles are still saved.
+    if (auto* pool = context.GetService<IPoolSystem>()) Guarded([pool] { pool->Clear(); });
+}
+
+void Bootstrapper::WhenReady(Owner owner, std::function<void()> callback) {
+    Bootstrapper& instance = CreateBootstrapperIfNeeded();
+    if (instance.isReady) {
+        callback();
+    } else {
+        instance.OnReadyAction.Add(owner, std::move(callback));
+    }
+}
+
+}  // namespace pellowin

@@ -1,0 +1,36 @@
+#include "game/frame/events/event_bus.h"
+
+#include <algorithm>
+
+namespace pellowin {
+
+void EventBus::Add(Identity event, Owner owner, Listener listener) {
+    std::vector<Subscription>& list = events[std::string(event.text)][event.payloadType].Edit();
+    std::erase_if(list, [](const Subscription& subscription) { return !subscription.owner.IsAlive(); });
+    list.push_back({owner, std::move(listener)});
+}
+
+void EventBus::Remove(Identity event, Owner owner) {
+    Subscriptions* subscriptions = Find(event);
+    if (!subscriptions) return;
+    std::vector<Subscription>& list = subscriptions->Edit();
+    const auto last = std::ranges::find(list.rbegin(), list.rend(), owner, &Subscription::owner);
+    if (last != list.rend()) list.erase(std::next(last).base());
+}
+
+void EventBus::Deliver(Identity event, const void* payload) {
+    const Subscriptions* subscriptions = Find(event);
+    if (!subscriptions) return;
+    for (const Subscription& subscription : subscriptions->Walk()) {
+        if (subscription.owner.IsAlive()) subscription.listener(payload);
+    }
+}
+
+EventBus::Subscriptions* EventBus::Find(Identity event) {
+    const auto byText = events.find(event.text);
+    if (byText == events.end()) return nullptr;
+    const auto byType = byText->second.find(event.payloadType);
+    return byType == byText->second.end() ? nullptr : &byType->second;
+}
+
+}  // namespace pellowin

@@ -1,0 +1,16 @@
+#include "game/frame/frame_types.h"
+
+#include "game/frame/resources/pooled_object_lifetime.h"
+#include "game/frame/resources/resource_manager.h"
+#include "game/frame/screens/popup.h"
+
+namespace pellowin {
+
+void AddFrameTypes(TypeRegistry& types) {
+    types.Add<LoadingSpinnerPopup>("LoadingSpinnerPopup");
+    types.Add<PooledObjectLifetime>("PooledObjectLifetime");
+    types.Add<ResourceManager>("ResourceManager");
+    types.Add<ResourcesSet>("ResourcesSet");
+}
+
+}  // namespace pellowin

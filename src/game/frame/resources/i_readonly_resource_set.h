@@ -1,0 +1,110 @@
+#pragma once
+
+#include <algorithm>
+
+#include "engine/assets/assets.h"
+#include "game/frame/resources/resources_address.h"
+
+namespace pellowin {
+
+/// A view of one set of the catalogue, whose content is of type `T`.
+///
+/// A load answers inside the call when its content is loaded already or nothing matches, and otherwise on a later
+/// frame, unless its owner is gone by then. Content that is absent or of another type is null, or is left out of a
+/// list.
+template <class T>
+class IReadonlyResourceSet {
+public:
+    using Entries = std::vector<const ResourcesAddress*>;
+    /// In the order of the entries.
+    using Dictionary = std::vector<std::pair<const ResourcesAddress*, T*>>;
+    using OnFindOne = std::function<void(T*)>;
+    using OnFindAll = std::function<void(const std::vector<T*>&)>;
+    using OnFindDictionary = std::function<void(const Dictionary&)>;
+
+    IReadonlyResourceSet(const ResourcesSet& set) : set(set) {}
+
+    void LoadFirstOrDefault(Owner owner, const ResourcePredicate& predicate, OnFindOne onFind) const {
+        Load(owner, First(predicate), AsOne(std::move(onFind)));
+    }
+    void LoadWhere(Owner owner, const ResourcePredicate& predicate, OnFindAll onFind) const {
+        Load(owner, Where(predicate), AsList(std::move(onFind)));
+    }
+    void LoadWhereDictionary(Owner owner, const ResourcePredicate& predicate, OnFindDictionary onFind) const {
+        Load(owner, Where(predicate), std::move(onFind));
+    }
+
+    /// For routines to await. They spend a frame on each entry that is not loaded yet.
+    Routine ILoadFirstOrDefault(const ResourcePredicate& predicate, OnFindOne onFind) const {
+        return LoadInTurn(First(predicate), AsOne(std::move(onFind)));
+    }
+    Routine ILoadWhere(const ResourcePredicate& predicate, OnFindAll onFind) const {
+        return LoadInTurn(Where(predicate), AsList(std::move(onFind)));
+    }
+
+    /// These two load nothing.
+    const ResourcesAddress* FirstOrDefault(const ResourcePredicate& predicate) const {
+        return set.FirstOrDefault(predicate);
+    }
+    Entries Where(const ResourcePredicate& predicate) const { return set.Where(predicate); }
+
+private:
+    Entries First(const ResourcePredicate& predicate) const {
+        const ResourcesAddress* entry = FirstOrDefault(predicate);
+        return entry ? Entries{entry} : Entries{};
+    }
+
+    static bool IsLoaded(const ResourcesAddress* entry) {
+        return Shared<Assets>().IsLoaded(kShelfOf<T>, entry->Address);
+    }
+
+    static void Collect(const ResourcesAddress* entry, Dictionary& found) {
+        if (T* content = Shared<Assets>().TryLoad<T>(entry->Address)) found.emplace_back(entry, content);
+    }
+
+    static void Load(Owner owner, Entries entries, OnFindDictionary onFind) {
+        const bool isAllLoaded = std::ranges::all_of(entries, IsLoaded);
+        const auto answer = [entries = std::move(entries), onFind = std::move(onFind)] {
+            Dictionary found;
+            for (const ResourcesAddress* entry : entries) Collect(entry, found);
+            if (onFind) onFind(found);
+        };
+        if (isAllLoaded) {
+            answer();
+        } else {
+            StartRoutine(owner, OnNextFrame(answer));
+        }
+    }
+
+    static Routine OnNextFrame(std::function<void()> action) {
+        co_await NextFrame();
+        action();
+    }
+
+    static Routine LoadInTurn(Entries entries, OnFindDictionary onFind) {
+        Dictionary found;
+        for (const ResourcesAddress* entry : entries) {
+            if (!IsLoaded(entry)) co_await NextFrame();
+            Collect(entry, found);
+        }
+        onFind(found);
+    }
+
+    static OnFindDictionary AsOne(OnFindOne onFind) {
+        return [onFind = std::move(onFind)](const Dictionary& found) {
+            if (onFind) onFind(found.empty() ? nullptr : found.front().second);
+        };
+    }
+
+    static OnFindDictionary AsList(OnFindAll onFind) {
+        return [onFind = std::move(onFind)](const Dictionary& found) {
+            std::vector<T*> contents;
+            for (const auto& [entry, content] : found) contents.push_back(content);
+            if (onFind) onFind(contents);
+        };
+    }
+
+    const ResourcesSet& set;
+};
+
+}  // namespace pellowin
