@@ -20,7 +20,8 @@ enum class BodyType {
 /// Lets the physics move its object. The colliders on the object and below it, down to the next body, are its shape.
 ///
 /// Inside a fixed step the object stands where the body is; in the rest of a frame it is shown between its last two
-/// places. Writing the object's pose puts the body there. Everything may be set while the object is inactive.
+/// places. Writing the object's pose puts the body there. Everything may be set while the object is inactive;
+/// switching the body off stops it.
 class Rigidbody final : public Component {
 public:
     void Fields(FieldList& fields) override;
