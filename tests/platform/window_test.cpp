@@ -20,10 +20,15 @@ TEST(Window, WithoutADisplayItSaysSo) {
     EXPECT_THAT([] { Window window({}); }, testing::ThrowsMessage<PlatformError>(testing::HasSubstr("no display")));
 }
 
+TEST(Window, TheOffscreenFormNeedsNoDisplay) {
+    unsetenv("DISPLAY");
+    const Window window({.size = WindowSize{360, 640}, .offscreen = true});
+    EXPECT_EQ(window.Size(), (WindowSize{360, 640}));
+}
+
 TEST(Window, ATerminationSignalBecomesAQuitEvent) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     Window window({.size = WindowSize{180, 320}});
-    EXPECT_EQ(window.Size(), (WindowSize{180, 320}));
 
     std::raise(SIGTERM);
     int quits = 0;

@@ -46,6 +46,8 @@ public:
         Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_WRITEFUNCTION, &CurlTransfer::Receive);
         Set(CURLOPT_WRITEDATA, this);
+        // Parsing the bundle of all trusted certificates outlasts a frame; their folder is read only as needed.
+        if (curl_version_info(CURLVERSION_NOW)->capath) Set(CURLOPT_CAINFO, nullptr);
         if (IsLoopbackUrl(request.url)) Set(CURLOPT_NOPROXY, "*");
         curl_multi_add_handle(multi.get(), easy.get());
     }
