@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "core/log.h"
+#include "engine/render/device_limits.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/quad_buffer.h"
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/scene/scene.h"
 #include "platform/content_paths.h"
 
 namespace pellowin {
@@ -113,6 +115,11 @@ private:
     }
 
     void DrawInstanced(const DrawList::PlacedDraw& placed) {
+        GLint vertexBuffers = 0;
+        glGetIntegerv(GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS, &vertexBuffers);
+        Shared<DeviceLimits>().vertexShadersReadBuffers = vertexBuffers > 0;
+        if (vertexBuffers <= 0) return;
+
         const InstancedDraw& draw = placed.draw;
         CustomShader& shader = ShaderOf(*draw.material, draw.buffer.name);
         if (!Use(*draw.material, draw.material->texture)) return;
@@ -162,6 +169,7 @@ private:
             }
             shader.program = std::move(program);
         } catch (const std::exception& error) {
+            Shared<DeviceLimits>().unsupportedShaders.insert(material.shader);
             Log::Exception(error);
         }
         return shader;

@@ -22,6 +22,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
+    /// Counts up from 1 in the order of creation.
+    std::uint64_t Serial() const { return serial; }
+
 private:
     friend class DrawOrder;
 

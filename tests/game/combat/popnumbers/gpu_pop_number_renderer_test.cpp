@@ -1,0 +1,85 @@
+#include "game/combat/popnumbers/gpu_pop_number_renderer.h"
+
+#include <cstring>
+
+#include "engine/render/device_limits.h"
+#include "game/combat/popnumbers/pop_number_types.h"
+#include "support/drawing_test.h"
+
+namespace pellowin {
+namespace {
+
+using testing::HasSubstr;
+
+class PopNumbersTest : public DrawingTest {
+protected:
+    PopNumbersTest() { AddPopNumberTypes(Types()); }
+
+    GpuPopNumberRenderer& Make(const std::string& overrides = "") {
+        return Spawn("{extends: PopNumbers, GpuPopNumberRenderer: {" + overrides + "}}")
+            .Require<GpuPopNumberRenderer>();
+    }
+
+    InstancedDraw NextDraw() {
+        RunFrames();
+        const auto draws = Shared<Display>().Compose().InstancedDraws();
+        return draws.empty() ? InstancedDraw{} : draws.front().draw;
+    }
+};
+
+TEST_F(PopNumbersTest, DrawsOnceToWarmUpAndThenOnlyWhileANumberLives) {
+    GpuPopNumberRenderer& numbers = Make();
+    EXPECT_EQ(NextDraw().instanceCount, 8);
+    EXPECT_EQ(NextDraw().instanceCount, 0);
+
+    for (int i = 0; i < 128; ++i) numbers.Spawn(1, {}, false);
+    numbers.Spawn(7, {}, true);
+    const InstancedDraw draw = NextDraw();
+    EXPECT_EQ(draw.instanceCount, 128 * 8);
+    PopupGpuData oldest;
+    std::memcpy(&oldest, draw.buffer.bytes.data(), sizeof oldest);
+    EXPECT_EQ(oldest.PackedGlyphs, 7u);
+    EXPECT_NE(oldest.Color, kWhite);
+
+    RunSeconds(0.8);
+    EXPECT_EQ(NextDraw().instanceCount, 0);
+}
+
+TEST_F(PopNumbersTest, RefusesWhatTheCameraCannotSee) {
+    GpuPopNumberRenderer& numbers = Make("maxDistanceFromCamera: 30, prewarmOnEnable: false");
+    const std::pair<Vec3, std::string> cases[] = {
+        {{0, 0, 9}, "behind camera"}, {{9.7f, 0}, "outside camera"}, {{0, 0, -23}, "farther than"}};
+    for (const auto& [position, reason] : cases) {
+        EXPECT_FALSE(numbers.Spawn(1, position, false));
+        EXPECT_THAT(numbers.LastFailureReason(), HasSubstr(reason));
+    }
+    EXPECT_EQ(NextDraw().instanceCount, 0);
+    EXPECT_TRUE(numbers.Spawn(1, {9.5f, 0}, false));
+    EXPECT_EQ(numbers.LastFailureReason(), "");
+}
+
+TEST_F(PopNumbersTest, StaysOffAfterOneLogLineUntilEnabledAgain) {
+    GpuPopNumberRenderer& numbers = Make();
+    Shared<DeviceLimits>().vertexShadersReadBuffers = false;
+    RunFrames(3);
+    Shared<DeviceLimits>() = {};
+
+    EXPECT_FALSE(numbers.Spawn(1, {}, false));
+    EXPECT_THAT(logged,
+                testing::ElementsAre("GPU pop numbers disabled: vertex shaders cannot read a structured buffer."));
+    numbers.SetEnabled(false);
+    numbers.SetEnabled(true);
+    EXPECT_TRUE(numbers.Spawn(1, {}, false));
+}
+
+TEST_F(PopNumbersTest, TheShaderPutsTheNumberAtItsAnchor) {
+    GpuPopNumberRenderer& numbers = Make("risePixels: 0, horizontalDriftPixels: 0");
+    Picture();
+    numbers.Spawn(1, {4, 0}, Color{0, 1, 0, 1}, 3);
+    RunSeconds(0.3);
+
+    EXPECT_EQ(Picture().At(408, 480), 0xFF00FF00);
+}
+
+}  // namespace
+}  // namespace pellowin
