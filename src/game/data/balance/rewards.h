@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/assets/asset.h"
+#include "engine/assets/sprite.h"
+#include "game/data/enums.h"
+
+namespace pellowin {
+
+struct RewardData {
+    RewardType Type{};
+    int Amount = 0;
+
+    void Fields(FieldList& fields);
+    bool operator==(const RewardData&) const = default;
+};
+
+/// Rewards that are granted together.
+struct RewardSO final : Asset {
+    std::vector<RewardData> rewards;
+
+    void Fields(FieldList& fields) override;
+};
+
+/// The picture of one kind of reward.
+struct CurrencyIcons {
+    pellowin::RewardType RewardType{};
+    Sprite Icon;
+
+    void Fields(FieldList& fields);
+};
+
+}  // namespace pellowin

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/assets/asset_ref.h"
+#include "engine/assets/sprite.h"
+#include "game/data/enums.h"
+
+namespace pellowin {
+
+/// A plain item with a name and a picture.
+struct ItemSO : Asset {
+    int Id = 0;
+    std::string Name;
+    Sprite Icon;
+
+    void Fields(FieldList& fields) override;
+};
+
+/// A piece of the hero's equipment at one grade.
+struct HeroItemSO : ItemSO {
+    /// The text key of its description.
+    std::string Definition;
+    /// From 1.
+    int Grade = 1;
+    TemplateRef Prefab;
+    HeroSlotNames DesiredSlotName{};
+    std::string NameLocalizationKey;
+
+    void Fields(FieldList& fields) override;
+};
+
+struct HeroWeaponItemSO final : HeroItemSO {
+    HeroWeaponName WeaponName{};
+    TemplateRef BulletPrefab;
+
+    void Fields(FieldList& fields) override;
+};
+
+struct HeroGrenadeItemSO final : HeroItemSO {
+    HeroGrenadeName GrenadeName{};
+
+    void Fields(FieldList& fields) override;
+};
+
+struct HeroHeadItemSO final : HeroItemSO {
+    HeroHeadName HeadName{};
+    Sprite head;
+
+    void Fields(FieldList& fields) override;
+};
+
+struct HeroArmorItemSO final : HeroItemSO {
+    HeroArmorName ArmorName{};
+    Sprite body;
+    Sprite leftArm;
+    Sprite LeftFoot;
+    Sprite LeftHand;
+    Sprite LeftLeg;
+    Sprite rightArm;
+    Sprite rightFoot;
+    Sprite rightHand;
+    Sprite rightLeg;
+
+    void Fields(FieldList& fields) override;
+};
+
+}  // namespace pellowin
