@@ -1,0 +1,8 @@
+#pragma once
+
+namespace pellowin {
+
+/// The shop's three chests.
+enum class ChestType { Common, Rare, Legendary };
+
+}  // namespace pellowin
