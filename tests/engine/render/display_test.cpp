@@ -95,6 +95,25 @@ TEST_F(DisplayTest, PicturesSurviveTheTextureGrowing) {
     EXPECT_TRUE(Picture().rgba == before.rgba);
 }
 
+TEST_F(DisplayTest, WorldsLeftBehindGiveWayAndComeBack) {
+    const SpriteCatalog& catalog = Shared<SpriteCatalog>();
+    auto& scenery = scene->Create("Scenery").Add<SpriteRenderer>();
+    Spawn("{position: [0, -5], SpriteRenderer: {sprite: icons/currency/gold}}");
+    scenery.sprite = catalog.Find("zombiecity/scenery/far");
+    const Pixels first = Picture();
+    const std::size_t firstBytes = graphics->TextureBytes();
+
+    for (int page = 0; page < std::ssize(catalog.Pages()); ++page) {
+        RunSeconds(11);
+        scenery.sprite = catalog.OnPage(page).front();
+        Picture();
+    }
+    scenery.sprite = catalog.Find("zombiecity/scenery/far");
+
+    EXPECT_TRUE(Picture().rgba == first.rgba);
+    EXPECT_EQ(graphics->TextureBytes(), firstBytes);
+}
+
 TEST_F(DisplayTest, AMissingShaderIsReportedOnceAndTheRestIsDrawn) {
     Spawn("SpriteRenderer: {sprite: fx/particles/dot, material: {shader: absent}}");
     Spawn("SpriteRenderer: {sprite: fx/particles/dot, material: {shader: starburst, floats: {_CoreIntensity: 1}}}");

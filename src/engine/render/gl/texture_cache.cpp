@@ -21,26 +21,23 @@ constexpr int kLargestCopiedSide = 512;
 /// Bilinear filtering skips no texel until a picture is shown at half its size.
 constexpr float kMostTexelsPerPixel = 2.05f;
 
-constexpr std::uint64_t kIdleFrames = 600;
-constexpr std::size_t kLayerTexels = TextureStore::kSide * TextureStore::kSide;
-constexpr std::size_t kStencilBudget = kLayerTexels / 2;
+constexpr Seconds kIdleTime = 10;
+constexpr std::size_t kStencilBudget = TextureStore::kSide * TextureStore::kSide / 2;
 
 }  // namespace
 
 void TextureCache::Prepare(const DrawList& list, float artScale) {
-    ++frame;
     if (const bool small = artScale <= kSmallWindowScale; small != halvesFineArt) Restart(small);
     if (stencilTexels > kStencilBudget) ReleaseStencils();
 
+    // Loading may release idle pages, so everything in use is marked first.
     missingPages.clear();
-    for (const Quad& quad : list.Quads()) {
-        MarkUsed(quad.sprite);
-        if (quad.stencil) LoadStencil(*quad.stencil);
-    }
+    for (const Quad& quad : list.Quads()) MarkUsed(quad.sprite);
     for (const DrawList::PlacedDraw& placed : list.InstancedDraws()) MarkUsed(placed.draw.material->texture);
-    for (const int page : missingPages) {
-        if (store.UnclaimedTexels() < kLayerTexels) ReleaseIdlePages();
-        LoadPage(page);
+
+    for (const int page : missingPages) LoadPage(page);
+    for (const Quad& quad : list.Quads()) {
+        if (quad.stencil) LoadStencil(*quad.stencil);
     }
 }
 
@@ -76,19 +73,19 @@ void TextureCache::Restart(bool halveFineArt) {
 void TextureCache::MarkUsed(Sprite sprite) {
     if (!sprite) return;
     if (const auto loaded = loadedSprites.find(&*sprite); loaded != loadedSprites.end()) {
-        loaded->second.page->lastUsedFrame = frame;
+        loaded->second.page->lastUsed = Time::RealNow();
     } else if (std::ranges::count(missingPages, sprite->page) == 0) {
         missingPages.push_back(sprite->page);
     }
 }
 
-void TextureCache::ReleaseIdlePages() {
-    const auto isIdle = [this](const Page& page) { return frame - page.lastUsedFrame > kIdleFrames; };
-    std::erase_if(loadedSprites, [&](const auto& entry) { return isIdle(*entry.second.page); });
-    for (const auto& [index, page] : pages) {
-        if (isIdle(page)) store.Release(index);
-    }
-    std::erase_if(pages, [&](const auto& entry) { return isIdle(entry.second); });
+bool TextureCache::ReleaseIdlestPage() {
+    const auto idlest = std::ranges::min_element(pages, {}, [](const auto& entry) { return entry.second.lastUsed; });
+    if (idlest == pages.end() || Time::RealNow() - idlest->second.lastUsed < kIdleTime) return false;
+    std::erase_if(loadedSprites, [&](const auto& entry) { return entry.second.page == &idlest->second; });
+    store.Release(idlest->first);
+    pages.erase(idlest);
+    return true;
 }
 
 void TextureCache::ReleaseStencils() {
@@ -109,7 +106,7 @@ void TextureCache::LoadPage(int index) {
     std::vector<Sprite> tallestFirst = catalog.OnPage(index);
     std::ranges::sort(tallestFirst, std::greater(),
                       [this](Sprite sprite) { return sprite->pageRect.Height() / (IsHalved(*sprite) ? 2 : 1); });
-    Page& page = pages[index] = {frame};
+    Page& page = pages[index] = {Time::RealNow()};
     for (const Sprite sprite : tallestFirst) loadedSprites[&*sprite] = {Store(*sprite, pixels), &page};
 }
 

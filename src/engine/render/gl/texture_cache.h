@@ -35,7 +35,7 @@ private:
     using Copies = std::array<TextureRegion, kCopies>;
 
     struct Page {
-        std::uint64_t lastUsedFrame = 0;
+        double lastUsed = 0;
     };
     struct LoadedSprite {
         Copies copies;
@@ -44,14 +44,14 @@ private:
 
     void Restart(bool halveFineArt);
     void MarkUsed(Sprite sprite);
-    void ReleaseIdlePages();
+    bool ReleaseIdlestPage();
     void ReleaseStencils();
     void LoadPage(int index);
     bool IsHalved(const SpriteInfo& sprite) const;
     Copies Store(const SpriteInfo& sprite, const Pixels& page);
     void LoadStencil(const Stencil& stencil);
 
-    TextureStore store;
+    TextureStore store{[this] { return ReleaseIdlestPage(); }};
     std::unordered_map<int, Page> pages;
     std::unordered_map<const SpriteInfo*, LoadedSprite> loadedSprites;
     std::unordered_map<std::uint64_t, TextureRegion> loadedStencils;
@@ -59,7 +59,6 @@ private:
     TextureRegion white;
     std::size_t stencilTexels = 0;
     std::optional<bool> halvesFineArt;
-    std::uint64_t frame = 0;
 };
 
 }  // namespace pellowin

@@ -6,7 +6,8 @@
 namespace pellowin {
 namespace {
 
-constexpr int kFirstLayers = 3;
+/// Growing holds the old and the new texture at once, so it starts with room for all that a small window needs.
+constexpr int kFirstLayers = 4;
 /// The repeated edge round each picture keeps its neighbours out of the filter, and lets tiles meet without a seam.
 constexpr int kGutter = 1;
 constexpr int kFewestRows = 64;
@@ -14,7 +15,7 @@ constexpr int kSmallestUsefulSide = 6;
 
 }  // namespace
 
-TextureStore::TextureStore() {
+TextureStore::TextureStore(std::function<bool()> reclaim) : reclaim(std::move(reclaim)) {
     Resize(kFirstLayers);
 }
 
@@ -40,19 +41,9 @@ void TextureStore::ReleaseAll() {
     spaces.clear();
 }
 
-std::size_t TextureStore::UnclaimedTexels() const {
-    return static_cast<std::size_t>(std::ranges::count(rowOwners, kNobody)) * kSide;
-}
-
 TextureStore::Space TextureStore::Allocate(int width, int height, Owner owner) {
     if (width > kSide || height > kSide) throw std::runtime_error("a picture is larger than a texture layer");
-    auto best = spaces.end();
-    for (auto space = spaces.begin(); space != spaces.end(); ++space) {
-        const bool fits = space->owner == owner && space->width >= width && space->height >= height;
-        if (fits && (best == spaces.end() || space->height < best->height)) best = space;
-    }
-    const Space taken = best != spaces.end() ? *best : ClaimRows(std::max(height, kFewestRows), owner);
-    if (best != spaces.end()) spaces.erase(best);
+    const Space taken = TakeSpace(width, height, owner);
 
     // The cut runs along whichever side leaves the larger piece whole.
     Space beside{owner, taken.x + width, taken.row, taken.width - width, height};
@@ -68,15 +59,35 @@ TextureStore::Space TextureStore::Allocate(int width, int height, Owner owner) {
     return taken;
 }
 
-TextureStore::Space TextureStore::ClaimRows(int height, Owner owner) {
-    int row = 0;
-    for (int free = 0; free < height; ++row) {
-        if (row == std::ssize(rowOwners)) Resize(Layers() + 1);
-        if (row % kSide == 0) free = 0;
-        free = rowOwners[static_cast<std::size_t>(row)] == kNobody ? free + 1 : 0;
+TextureStore::Space TextureStore::TakeSpace(int width, int height, Owner owner) {
+    auto best = spaces.end();
+    for (auto space = spaces.begin(); space != spaces.end(); ++space) {
+        const bool fits = space->owner == owner && space->width >= width && space->height >= height;
+        if (fits && (best == spaces.end() || space->height < best->height)) best = space;
     }
-    std::fill_n(rowOwners.begin() + row - height, height, owner);
-    return {owner, 0, row - height, kSide, height};
+    if (best == spaces.end()) return ClaimRows(std::max(height, kFewestRows), owner);
+    const Space taken = *best;
+    spaces.erase(best);
+    return taken;
+}
+
+std::optional<int> TextureStore::FindUnclaimedRows(int height) const {
+    int run = 0;
+    for (int row = 0; row < std::ssize(rowOwners); ++row) {
+        if (row % kSide == 0) run = 0;
+        run = rowOwners[static_cast<std::size_t>(row)] == kNobody ? run + 1 : 0;
+        if (run == height) return row + 1 - height;
+    }
+    return std::nullopt;
+}
+
+TextureStore::Space TextureStore::ClaimRows(int height, Owner owner) {
+    std::optional<int> row;
+    while (!(row = FindUnclaimedRows(height))) {
+        if (!reclaim()) Resize(Layers() + 1);
+    }
+    std::fill_n(rowOwners.begin() + *row, height, owner);
+    return {owner, 0, *row, kSide, height};
 }
 
 void TextureStore::Resize(int layers) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/vector.h"
@@ -26,14 +28,14 @@ public:
 
     static constexpr int kSide = 2048;
 
-    TextureStore();
+    /// When it is full it calls `reclaim`, which may release an owner and tells whether it did, before it grows.
+    explicit TextureStore(std::function<bool()> reclaim);
 
     /// `size` is how much of the picture, from its top left corner, the region spans, in texels.
     TextureRegion Add(const Pixels& picture, Vec2 size, Owner owner);
     void Release(Owner owner);
     void ReleaseAll();
 
-    std::size_t UnclaimedTexels() const;
     std::size_t Bytes() const { return rowOwners.size() * kSide * sizeof(std::uint32_t); }
 
 private:
@@ -46,10 +48,13 @@ private:
     static constexpr Owner kNobody = -1;
 
     Space Allocate(int width, int height, Owner owner);
+    Space TakeSpace(int width, int height, Owner owner);
+    std::optional<int> FindUnclaimedRows(int height) const;
     Space ClaimRows(int height, Owner owner);
     void Resize(int layers);
     int Layers() const { return static_cast<int>(rowOwners.size()) / kSide; }
 
+    std::function<bool()> reclaim;
     GlObject texture;
     std::vector<Owner> rowOwners;
     std::vector<Space> spaces;  ///< What is still free in claimed rows.

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/device_limits.h"
 #include "engine/scene/scene.h"
+#include "platform/app_lifecycle.h"
 
 namespace pellowin {
 namespace {
@@ -91,6 +92,13 @@ float GpuPopNumberRenderer::CurrentTime() const {
     return static_cast<float>(settings.useUnscaledTime ? Time::RealNow() : Time::Now());
 }
 
+void GpuPopNumberRenderer::OnCreate() {
+    Sortable::OnCreate();
+    Shared<AppLifecycle>().OnPause.Add(this, [this](bool paused) {
+        if (!paused && IsRunning() && !IsAvailable()) Initialize();
+    });
+}
+
 void GpuPopNumberRenderer::OnEnable() {
     Sortable::OnEnable();
     Initialize();
@@ -124,7 +132,7 @@ void GpuPopNumberRenderer::Draw(DrawList& list, const Camera& camera) {
                        .instanceCount = slotsToDraw * static_cast<int>(PackedNumber::MaxGlyphs)});
 }
 
-// Enabling made the first attempt. One that failed is not repeated; one that the device later let down is.
+// A failed attempt is repeated only on enabling or resuming; one that the device later let down is repeated here.
 bool GpuPopNumberRenderer::EnsureReady() {
     if (!IsRunning()) {
         lastFailureReason = "the renderer or its object is disabled";

@@ -49,6 +49,7 @@ public:
     float CurrentTime() const;
 
 private:
+    void OnCreate() override;
     void OnEnable() override;
     void OnFrameEnd() override;
     void OnDisable() override;
