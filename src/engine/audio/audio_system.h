@@ -38,7 +38,7 @@ public:
     /// The game's own pause, which holds every voice where it is.
     bool IsPaused() const { return paused; }
     void SetPaused(bool value);
-    /// A pause from outside the game, such as an ad or a hidden window. Neither kind lifts the other.
+    /// The pause while the app is in the background. Neither kind lifts the other.
     void SetSuspended(bool value);
 
     /// What a loopback system has mixed since the last call: interleaved stereo at `AudioOutput::kSampleRate`.
