@@ -1,6 +1,7 @@
 #include "game/data/data_types.h"
 
 #include "game/data/balance/catalogs.h"
+#include "game/data/balance/reward_repository.h"
 #include "game/data/balance/tower_upgrade_data.h"
 #include "game/data/definitions/hero_item_so.h"
 #include "game/data/definitions/level_so.h"
@@ -42,6 +43,7 @@ void AddDataTypes(TypeRegistry& types) {
 
     types.Add<ChestCatalog>("ChestCatalog");
     types.Add<IAPCatalog>("IAPCatalog");
+    types.Add<RewardRepository>("RewardRepository");
     types.Add<RewardSO>("RewardSO");
     types.Add<SoftProductCatalog>("SoftProductCatalog");
     types.Add<TowerUpgradeData>("TowerUpgradeData");

@@ -32,7 +32,8 @@ struct ChestRewardData {
     void Fields(FieldList& fields);
 };
 
-struct ChestCatalog final : Asset {
+class ChestCatalog final : public Asset {
+public:
     std::vector<ChestRewardData> products;
 
     const ChestRewardData* Get(std::string_view productId) const;
@@ -49,7 +50,8 @@ struct SoftProduct {
     void Fields(FieldList& fields);
 };
 
-struct SoftProductCatalog final : Asset {
+class SoftProductCatalog final : public Asset {
+public:
     std::vector<SoftProduct> products;
 
     const SoftProduct* Get(std::string_view productId) const;
@@ -63,7 +65,8 @@ struct IAPPackage {
     void Fields(FieldList& fields);
 };
 
-struct IAPCatalog final : Asset {
+class IAPCatalog final : public Asset {
+public:
     std::vector<IAPPackage> IAPpackages;
 
     /// Unlike the other catalogues, it ignores case.

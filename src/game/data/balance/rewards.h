@@ -15,7 +15,8 @@ struct RewardData {
 };
 
 /// Rewards that are granted together.
-struct RewardSO final : Asset {
+class RewardSO final : public Asset {
+public:
     std::vector<RewardData> rewards;
 
     void Fields(FieldList& fields) override;

@@ -7,7 +7,8 @@
 namespace pellowin {
 
 /// A plain item with a name and a picture.
-struct ItemSO : Asset {
+class ItemSO : public Asset {
+public:
     int Id = 0;
     std::string Name;
     Sprite Icon;
@@ -16,7 +17,8 @@ struct ItemSO : Asset {
 };
 
 /// A piece of the hero's equipment at one grade.
-struct HeroItemSO : ItemSO {
+class HeroItemSO : public ItemSO {
+public:
     /// The text key of its description.
     std::string Definition;
     /// From 1.
@@ -28,27 +30,31 @@ struct HeroItemSO : ItemSO {
     void Fields(FieldList& fields) override;
 };
 
-struct HeroWeaponItemSO final : HeroItemSO {
+class HeroWeaponItemSO final : public HeroItemSO {
+public:
     HeroWeaponName WeaponName{};
     TemplateRef BulletPrefab;
 
     void Fields(FieldList& fields) override;
 };
 
-struct HeroGrenadeItemSO final : HeroItemSO {
+class HeroGrenadeItemSO final : public HeroItemSO {
+public:
     HeroGrenadeName GrenadeName{};
 
     void Fields(FieldList& fields) override;
 };
 
-struct HeroHeadItemSO final : HeroItemSO {
+class HeroHeadItemSO final : public HeroItemSO {
+public:
     HeroHeadName HeadName{};
     Sprite head;
 
     void Fields(FieldList& fields) override;
 };
 
-struct HeroArmorItemSO final : HeroItemSO {
+class HeroArmorItemSO final : public HeroItemSO {
+public:
     HeroArmorName ArmorName{};
     Sprite body;
     Sprite leftArm;

@@ -8,7 +8,8 @@
 namespace pellowin {
 
 /// The definition of one kind of enemy.
-struct EnemyObjectSO final : Asset {
+class EnemyObjectSO final : public Asset {
+public:
     std::vector<TemplateRef> enemyPrefabs;
     /// What its behaviour modules spawn.
     std::vector<TemplateRef> ObjectToSpawn;
@@ -42,7 +43,8 @@ struct StageData {
 };
 
 /// The definition of a level: its scenery, five stages and a boss.
-struct LevelSO final : Asset {
+class LevelSO final : public Asset {
+public:
     TemplateRef backgroundPrefab;
     std::array<StageData, 5> stages;
     StageData bossStage;
@@ -66,7 +68,8 @@ struct LevelThumbNailItem {
 };
 
 /// The pictures of the level selection.
-struct LevelThumbnailSO final : Asset {
+class LevelThumbnailSO final : public Asset {
+public:
     std::vector<LevelThumbNailItem> ThumbnailList;
 
     void Fields(FieldList& fields) override;

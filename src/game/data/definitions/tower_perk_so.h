@@ -26,7 +26,8 @@ struct PerkFieldOwerride {
 };
 
 /// A perk that a block or a weapon takes when it evolves.
-struct TowerPerkSO final : Asset {
+class TowerPerkSO final : public Asset {
+public:
     // The badge and its bar on the block in a run.
     Sprite EVIcon;
     Sprite EVBar;
@@ -44,7 +45,8 @@ struct TowerPerkSO final : Asset {
 };
 
 /// One thing that a level of the tower screen gives.
-struct TowerUpgradeSO final : Asset {
+class TowerUpgradeSO final : public Asset {
+public:
     /// Of a `Perk` upgrade, also the id of the evolution perk that it unlocks.
     int ID = 0;
     TowerProfileField FieldToOverride{};

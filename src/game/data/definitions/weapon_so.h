@@ -15,7 +15,8 @@ struct WeaponEvolotionPrefab {
 };
 
 /// The definition of a tower weapon.
-struct WeaponSO final : Asset {
+class WeaponSO final : public Asset {
+public:
     /// The level id from which it is offered.
     int playerLevelToUnlock = 0;
     WeaponName weaponName{};
@@ -39,7 +40,8 @@ struct WeaponSO final : Asset {
 };
 
 /// What a weapon gains at one of its levels on the weapon screen: an evolution perk, or more of a parameter.
-struct WeaponPerkSO final : Asset {
+class WeaponPerkSO final : public Asset {
+public:
     int ID = 0;
     bool AddAsPerk = false;
     int TargetPerkID = 0;

@@ -7,7 +7,7 @@
 
 namespace pellowin {
 
-struct WeaponPerkSO;
+class WeaponPerkSO;
 
 struct WeaponParameter {
     pellowin::WeaponField WeaponField{};
