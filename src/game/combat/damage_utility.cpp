@@ -8,8 +8,6 @@
 namespace pellowin {
 namespace {
 
-constexpr float kCriticalFactor = 5;
-
 struct DamageRules {
     const TowerProfile& towerProfile;
     IEventBus& eventBus;
@@ -25,8 +23,9 @@ bool DamageUtility::Damage(IDamageable& target, const IDamage& source) {
     if (source.GetTeam() == target.GetTeam() || target.HP() <= 0 || !target.IsReady()) return false;
     const auto& [tower, eventBus] = Shared<DamageRules>();
     const bool isEnemy = target.GetTeam() == Team::Enemy;
-    const bool isCritical = isEnemy && Random().Value() < tower.crit_chance;
-    const float damage = isCritical ? source.Damage() * (tower.crit_dmg + 1) * kCriticalFactor : source.Damage();
+    const bool isCritical = isEnemy && Random().Value() < tower.CRIT_CHANCE();
+    const float damage = isCritical ? source.Damage() * (tower.CRIT_DMG() + 1) * TowerProfile::CriticalDamageMultiplyer
+                                    : source.Damage();
 
     target.SetIsLastHitCritical(isCritical);
     target.SetLastHitValue(damage);
