@@ -8,7 +8,7 @@ namespace pellowin {
 void WorldText::Fields(FieldList& fields) {
     Renderer::Fields(fields);
     style.Fields(fields);
-    fields.Add("text", text);
+    words.Fields(fields);
     fields.Add("size", size);
 }
 

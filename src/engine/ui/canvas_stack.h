@@ -13,7 +13,6 @@ public:
     CanvasStack();
 
     void Add(Canvas& canvas);
-    void Draw(DrawList& list);
 
     /// Every object that stops the pointer at that screen point, the frontmost first.
     std::vector<Object*> RaycastAll(Vec2 screenPoint);
@@ -44,6 +43,7 @@ private:
     }
 
     void LayOut();
+    void Draw(DrawList& list);
 
     /// By ascending sort order, and the older first among equals.
     std::vector<Ref<Canvas>> canvases;

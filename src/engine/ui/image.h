@@ -17,7 +17,7 @@ enum class ImageMode {
 /// rectangle that is given a place but no size takes the sprite's.
 ///
 /// Fields: `sprite`, `color`, `mode`, `fillAmount` (0 to 1) and `fillFrom`, `pixelSize` (scales slice borders and
-/// tiles), `saturation` (0 is grey), `additive`.
+/// tiles), `saturation` (0 is grey), `material` (see `Material`).
 class Image final : public Graphic {
 public:
     Image() { SetRaycastTarget(true); }
@@ -39,10 +39,12 @@ public:
 
     void Draw(DrawList& list, const Matrix& transform, const Look& look) override;
 
+    Material material;
+
 private:
     void OnCreate() override;
 
-    void DrawSlicedFill(DrawList& list, const Matrix& transform, Sprite shown, const Paint& paint) const;
+    void DrawStretched(DrawList& list, const Matrix& transform, Sprite shown, const Paint& paint) const;
 
     Sprite sprite;
     Sprite overrideSprite;
@@ -51,7 +53,6 @@ private:
     FillDirection fillFrom = FillDirection::FromLeft;
     float pixelSize = 1;
     float saturation = 1;
-    bool additive = false;
 };
 
 }  // namespace pellowin

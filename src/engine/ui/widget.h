@@ -9,7 +9,8 @@ struct Paint;
 
 /// What an interface object hands down to everything below it.
 struct Look {
-    Paint PaintOf(Color color) const;
+    /// `paint`, faded and greyed.
+    Paint Apply(Paint paint) const;
 
     float alpha = 1;
     float saturation = 1;
@@ -26,6 +27,8 @@ struct Look {
 class Widget : public Component {
 public:
     RectTransform& GetRect() const;
+    /// In screen pixels, as of the last layout.
+    Rect LaidOutScreenRect() const;
 
     /// Runs every frame, after its children are laid out. Answer true after resizing anything, for another round.
     virtual bool Arrange() { return false; }

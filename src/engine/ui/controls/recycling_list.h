@@ -9,7 +9,7 @@ namespace pellowin {
 
 /// A long list in the vertical `ScrollView` of its object. Only the rows in view exist: copies of the hidden object
 /// `row`, which are bound to other items as they scroll. Item 0 is at the top, or with `bottomUp` at the bottom.
-/// It also has `spacing` and `padding`.
+/// Rows are `spacing` apart, and as wide as the content less its `padding`.
 class RecyclingList final : public Widget {
 public:
     void Fields(FieldList& fields) override;
@@ -31,10 +31,10 @@ public:
     Signal<Object&, int> OnBindRow;
 
 private:
-    /// Down from the top of the content.
+    /// From the end of the content at which item 0 is.
     struct Span {
-        float top;
-        float bottom;
+        float start;
+        float end;
     };
 
     struct LiveRow {
@@ -45,6 +45,9 @@ private:
     void OnCreate() override { row->SetActive(false); }
     void OnFrameEnd() override { ShowRowsInView(); }
 
+    /// Where the view begins, measured as a `Span` is.
+    float ViewStart() const;
+    void SetViewStart(float start);
     void ShowRowsInView();
     void ShowRow(int index);
 

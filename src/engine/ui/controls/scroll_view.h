@@ -8,7 +8,7 @@ namespace pellowin {
 
 /// Moves its `content` behind its `viewport` (by default its own rectangle) up and down, or sideways when `horizontal`.
 /// It follows drags and the wheel, glides on after a fling and springs back from beyond its ends, all in real time.
-/// Put a `RectMask` on the viewport.
+/// The content is a child of the viewport, which should have a `RectMask`.
 class ScrollView final : public Widget, public IDragHandler, public IWheelHandler {
 public:
     void Fields(FieldList& fields) override;

@@ -12,6 +12,8 @@ public:
     bool Arrange() override;
 
 private:
+    std::optional<Vec2> Measure(Vec2 limit) const;
+
     bool width = false;
     bool height = false;
     float maxWidth = kUnlimited;

@@ -45,7 +45,8 @@ protected:
     struct Item {
         RectTransform* rect;
         Vec2 size;
-        float flexible;
+        /// Null when it has none.
+        const LayoutElement* element;
     };
 
     /// Valid until the next call.
@@ -77,7 +78,9 @@ protected:
 private:
     /// Swaps between (x, y) and (along, across).
     Vec2 Turned(Vec2 v) const { return isVertical ? Vec2{v.y, v.x} : v; }
-    Vec2 BlockSize(std::span<const Item> line) const;
+    float FlexOf(const Item& item) const;
+    float BaseLength(const Item& item) const;
+    float BlockLength(std::span<const Item> line) const;
 
     bool isVertical;
     float spacing = 0;

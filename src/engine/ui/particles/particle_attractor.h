@@ -22,7 +22,7 @@ private:
     void OnUpdate() override;
 
     /// Answers how many arrived.
-    int Attract(UiParticles& effect) const;
+    int Attract(ParticleSystem& effect) const;
 
     float delay = 0.3f;
     std::vector<Ref<UiParticles>> effects;

@@ -7,7 +7,7 @@
 
 namespace pellowin {
 
-/// What every `Text` needs to know of the player's language. The game fills in `Shared<TextLocale>()`.
+/// What every text needs to know of the player's language. The game fills in `Shared<TextLocale>()`.
 class TextLocale {
 public:
     struct Rules {
