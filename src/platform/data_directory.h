@@ -20,6 +20,7 @@ public:
     std::filesystem::path PreferencesFile() const { return path / "preferences.db"; }
     std::filesystem::path LogPath() const { return path / "pellowin.log"; }
     std::filesystem::path KeyFolder() const { return path / "keys"; }
+    std::filesystem::path AnalyticsFolder() const { return path / "analytics"; }
 
 private:
     std::filesystem::path path;

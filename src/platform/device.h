@@ -8,6 +8,7 @@
 #include "platform/notification_center.h"
 #include "platform/preferences.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -37,6 +38,8 @@ struct Device {
     std::shared_ptr<NotificationCenter> notifications;
     std::shared_ptr<IHaptics> haptics;
     std::shared_ptr<ISystemShell> shell;
+    /// Where analytics events and crash reports are written. Without one they are dropped.
+    std::filesystem::path analyticsFolder;
 };
 
 }  // namespace pellowin

@@ -1,29 +1,19 @@
 #pragma once
 
 #include "core/log.h"
-
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
+#include "platform/bounded_file.h"
 
 namespace pellowin {
 
-/// Sends the log to standard error and to a file for as long as it lives. A full file becomes "<file>.1",
-/// replacing the previous one, and a new file is begun.
+/// Sends the log to standard error and to a file of bounded size for as long as it lives.
 class LogFile {
 public:
-    static constexpr std::uintmax_t kDefaultMaxBytes = 1024 * 1024;
-
-    explicit LogFile(std::filesystem::path file, std::uintmax_t maxBytes = kDefaultMaxBytes);
+    explicit LogFile(std::filesystem::path path, std::uintmax_t maxBytes = BoundedFile::kDefaultMaxBytes);
 
 private:
     void Write(LogLevel level, std::string_view text);
-    void BeginNewFile();
 
-    std::filesystem::path path;
-    std::uintmax_t maxBytes;
-    std::uintmax_t size = 0;
-    std::ofstream stream;
+    BoundedFile file;
     LogSink sink;
 };
 

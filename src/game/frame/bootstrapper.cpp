@@ -1,6 +1,7 @@
 #include "game/frame/bootstrapper.h"
 
 #include "core/log.h"
+#include "game/data/profiles/i_player_profile_manager.h"
 #include "game/frame/resources/i_pool_system.h"
 
 namespace pellowin {
@@ -50,6 +51,7 @@ void Bootstrapper::OnDestroy() {
     const ProjectContext& context = Shared<ProjectContext>();
     // Whatever a pooled object does on its way out, the profiles are still saved.
     if (auto* pool = context.GetService<IPoolSystem>()) Guarded([pool] { pool->Clear(); });
+    if (auto* profiles = context.GetService<IPlayerProfileManager>()) profiles->SaveAll();
 }
 
 void Bootstrapper::WhenReady(Owner owner, std::function<void()> callback) {

@@ -39,7 +39,8 @@ Device MakeDesktopDevice(const DataDirectory& directory) {
             .network = std::make_shared<CurlNetwork>(),
             .notifications = std::make_shared<NotificationCenter>(clock, std::make_shared<DesktopNotifications>()),
             .haptics = std::make_shared<RumbleHaptics>(),
-            .shell = std::make_shared<DesktopShell>()};
+            .shell = std::make_shared<DesktopShell>(),
+            .analyticsFolder = directory.AnalyticsFolder()};
 }
 
 }  // namespace pellowin

@@ -13,4 +13,6 @@ using EventValue = std::variant<std::string, std::int64_t, float, double>;
 /// By name, in the order they are sent.
 using EventParameters = std::vector<std::pair<std::string, EventValue>>;
 
+std::string TextOf(const EventValue& value);
+
 }  // namespace pellowin

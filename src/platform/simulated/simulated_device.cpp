@@ -20,10 +20,11 @@ SimulatedDevice::SimulatedDevice()
 
 SimulatedDevice::SimulatedDevice(const DataDirectory& directory)
     : preferences(std::make_shared<Preferences>(directory.PreferencesFile())),
-      keys(std::make_shared<FileKeyStorage>(directory.KeyFolder())) {}
+      keys(std::make_shared<FileKeyStorage>(directory.KeyFolder())),
+      analyticsFolder(directory.AnalyticsFolder()) {}
 
 Device SimulatedDevice::AsDevice() const {
-    return {AppInfo::Current(), preferences, keys, clock, network, notifications, haptics, shell};
+    return {AppInfo::Current(), preferences, keys, clock, network, notifications, haptics, shell, analyticsFolder};
 }
 
 }  // namespace pellowin

@@ -69,6 +69,7 @@ struct SimulatedDevice {
     std::shared_ptr<NotificationCenter> notifications = std::make_shared<NotificationCenter>(clock, display);
     std::shared_ptr<RecordedHaptics> haptics = std::make_shared<RecordedHaptics>();
     std::shared_ptr<RecordedShell> shell = std::make_shared<RecordedShell>();
+    std::filesystem::path analyticsFolder;
 };
 
 }  // namespace pellowin

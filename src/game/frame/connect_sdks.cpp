@@ -1,0 +1,15 @@
+#include "game/frame/connect_sdks.h"
+
+#include "engine/scene/scene.h"
+#include "platform/device.h"
+#include "platform/sdk/sdks.h"
+
+namespace pellowin {
+
+void ConnectSdks() {
+    Scene& scene = Scene::Current();
+    Sdks& sdks = scene.Store().Emplace<Sdks>(Shared<Device>());
+    scene.AddSystem(Phase::Input, &sdks, [&sdks] { sdks.notices.Deliver(); });
+}
+
+}  // namespace pellowin
