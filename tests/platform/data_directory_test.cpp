@@ -3,7 +3,7 @@
 #include "platform/key_storage.h"
 #include "platform/log_file.h"
 #include "platform/platform_error.h"
-#include "support/temporary_folder.h"
+#include "platform/temporary_folder.h"
 
 #include <gmock/gmock.h>
 

@@ -1,8 +1,8 @@
 #include "platform/preferences.h"
 
 #include "platform/platform_error.h"
+#include "platform/temporary_folder.h"
 #include "support/captured_log.h"
-#include "support/temporary_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

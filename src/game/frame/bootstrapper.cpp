@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "game/data/profiles/i_player_profile_manager.h"
 #include "game/frame/resources/i_pool_system.h"
+#include "platform/app_lifecycle.h"
 
 namespace pellowin {
 namespace {
@@ -11,6 +12,10 @@ struct StartUp {
     std::function<Routine()> install;
     Ref<Bootstrapper> instance;
 };
+
+void SaveProfiles() {
+    if (auto* profiles = Shared<ProjectContext>().GetService<IPlayerProfileManager>()) profiles->SaveAll();
+}
 
 }  // namespace
 
@@ -44,6 +49,10 @@ bool Bootstrapper::BecomeReady() {
 void Bootstrapper::OnCreate() {
     StartUp& startUp = Shared<StartUp>();
     startUp.instance = this;
+    // A phone rarely lets an app end cleanly: going to the background may be the last it hears.
+    Shared<AppLifecycle>().OnPause.Add(this, [](bool isPaused) {
+        if (isPaused) SaveProfiles();
+    });
     if (startUp.install) StartRoutine(startUp.install());
 }
 
@@ -51,7 +60,7 @@ void Bootstrapper::OnDestroy() {
     const ProjectContext& context = Shared<ProjectContext>();
     // Whatever a pooled object does on its way out, the profiles are still saved.
     if (auto* pool = context.GetService<IPoolSystem>()) Guarded([pool] { pool->Clear(); });
-    if (auto* profiles = context.GetService<IPlayerProfileManager>()) profiles->SaveAll();
+    SaveProfiles();
 }
 
 void Bootstrapper::WhenReady(Owner owner, std::function<void()> callback) {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "atlas.h"
+#include "platform/temporary_folder.h"
 #include "sheet.h"
 #include "sound_script.h"
-#include "support/temporary_folder.h"
 
 namespace pellowin {
 namespace {

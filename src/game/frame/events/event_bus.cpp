@@ -19,6 +19,7 @@ void EventBus::Remove(Identity event, Owner owner) {
 }
 
 void EventBus::Deliver(Identity event, const void* payload) {
+    OnPublished.Invoke(event.text);
     const Subscriptions* subscriptions = Find(event);
     if (!subscriptions) return;
     for (const Subscription& subscription : subscriptions->Walk()) {

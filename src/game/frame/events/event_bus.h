@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "core/stable_list.h"
+#include "core/signal.h"
 #include "core/strings.h"
 #include "game/frame/events/i_event_bus.h"
 
@@ -10,6 +10,10 @@ namespace pellowin {
 
 /// The game's one bus: a list of subscriptions for each key and payload type.
 class EventBus final : public IEventBus {
+public:
+    /// Every key as it is published, whatever its payload, for tools that watch the game.
+    Signal<std::string_view> OnPublished;
+
 private:
     struct Subscription {
         Owner owner;

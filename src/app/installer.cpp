@@ -1,0 +1,184 @@
+#include "app/installer.h"
+
+#include "game/contracts/i_pop_number.h"
+#include "game/data/profiles/player_profile_manager.h"
+#include "game/device/audio/audio_manager.h"
+#include "game/device/haptics/vibration_manager.h"
+#include "game/device/notification_service.h"
+#include "game/frame/bootstrapper.h"
+#include "game/frame/debug_logger.h"
+#include "game/frame/events/event_bus.h"
+#include "game/frame/events/tick_manager.h"
+#include "game/frame/resources/pool_system.h"
+#include "game/frame/resources/resource_manager.h"
+#include "game/frame/resources/select_weapon_for_level_config.h"
+#include "game/frame/screens/loading_screen.h"
+#include "game/frame/screens/screen_manager.h"
+#include "platform/device.h"
+
+namespace pellowin {
+namespace {
+
+constexpr float kLoadingSteps = 40;
+constexpr Seconds kDoneShownFor = 1;
+
+}  // namespace
+
+Routine Installer::Install2() {
+    co_await InstallProfiles();
+    co_await ShowLoadingScreen();
+
+    SetLoading("Initializing Trusted Time ...");
+    trustedTime.StartTrustedTimeInitialization();
+    co_await trustedTime.WaitForTrustedTimeBootstrapBudget();
+
+    co_await InstallFrame();
+    co_await InstallScreens();
+    co_await InstallUpgrades();
+    co_await InstallRunServices();
+    co_await InstallDeviceAndRegistries();
+    co_await InstallWorld();
+    co_await InstallShopAndTutorial();
+    co_await InstallListeners();
+    co_await Finish();
+}
+
+Routine Installer::InstallProfiles() {
+    context.AddService<IPlayerProfileManager, PlayerProfileManager>();
+    co_return;
+}
+
+Routine Installer::ShowLoadingScreen() {
+    loadingScreen = &Instantiate(co_await LoadAsset<Template>("Screens/LoadingScreen")).Require<LoadingScreen>();
+    loadingScreen->SetVersion(Shared<Device>().app.version);
+    loadingScreen->SetValue(0);
+    loadingScreen->SetTitle("Starting...");
+}
+
+Routine Installer::InstallFrame() {
+    SetLoading("Loading Camera ...");
+
+    context.AddService<IPoolSystem, PoolSystem>();
+    SetLoading("Initializing Pool System ...");
+
+    context.AddService<IEventBus, EventBus>();
+    SetLoading("Initializing Event Bus ...");
+
+    context.AddService<INotificationService, NotificationService>();
+    SetLoading("Initializing Notification Service ...");
+
+    context.AddService<ITickManager>(Scene::Current().Create("TickManager").Add<TickManager>());
+    SetLoading("Initializing Tick Manager ...");
+
+    context.AddService<ILogger, DebugLogger>();
+    SetLoading("Initializing Logger ...");
+    co_return;
+}
+
+Routine Installer::InstallScreens() {
+    context.AddService<IResourceManager>(co_await LoadAsset<ResourceManager>("ResourceManager"));
+    SetLoading("Loading Resource Manager ...");
+
+    ScreenManager& screens =
+        context.Create<ScreenManager>(Get<IResourceManager>(), Get<ILogger>(), Get<IEventBus>(), Get<ITickManager>());
+    co_await screens.CreateScreenManager();
+    context.AddService<IScreenManager>(screens);
+    SetLoading("Creating Screen Manager ...");
+
+    SetLoading("Opening Battle Screen ...");
+    SetLoading("Loading Player Profile ...");
+
+    SetLoading("Initializing Payment Service ...");
+}
+
+Routine Installer::InstallUpgrades() {
+    SetLoading("Loading Reward System ...");
+
+    SetLoading("Loading Tower Upgrade Data ...");
+
+    SetLoading("Initializing Tower Structure ...");
+
+    SetLoading("Initializing Hero Service ...");
+
+    SetLoading("Initializing Weapon Service ...");
+    co_return;
+}
+
+Routine Installer::InstallRunServices() {
+    SetLoading("Loading Chest Service ...");
+
+    SetLoading("Initializing Checkpoint Registry ...");
+
+    SetLoading("Initializing Game Service ...");
+
+    auto& offers = co_await LoadAsset<SelectWeaponForLevelConfig>("SelectWeaponForLevelConfig");
+    co_await offers.Init(Get<IResourceManager>(), Get<IPlayerProfileManager>());
+    context.AddService<ISelectWeaponForLevelConfig>(offers);
+    SetLoading("Loading Weapons For Levels ...");
+
+    SetLoading("Loading Level Service ...");
+
+    SetLoading("Initializing Tower Service ...");
+    co_return;
+}
+
+Routine Installer::InstallDeviceAndRegistries() {
+    AddFromTemplate<IAudioManager, AudioManager>(
+        co_await LoadAsset<Template>("GeneralPrefabs/AudioManager/AudioManager"))
+        .Init(Get<IPlayerProfileManager>());
+    SetLoading("Initializing Audio Manager ...");
+
+    context.AddService<IVibrationManager, VibrationManager>(Get<IPlayerProfileManager>());
+    SetLoading("Initializing Vibration Manager ...");
+
+    SetLoading("Initializing Enemy Registry ...");
+
+    SetLoading("Initializing Tower Damageable Registry ...");
+
+    SetLoading("Initializing Tower Weapon Registry ...");
+    co_return;
+}
+
+Routine Installer::InstallWorld() {
+    SetLoading("Loading Tower ...");
+
+    SetLoading("Loading Environment ...");
+
+    SetLoading("Initializing Ads Manager ...");
+    co_return;
+}
+
+Routine Installer::InstallShopAndTutorial() {
+    SetLoading("Loading Product Service ...");
+
+    SetLoading("Initializing Shop Service ...");
+
+    SetLoading("Loading Enemy State Repository ...");
+
+    SetLoading("Initializing Tower Perks ...");
+
+    SetLoading("Initializing Tutorial Manager ...");
+    co_return;
+}
+
+Routine Installer::InstallListeners() {
+    AddFromTemplate<IPopNumber>(co_await LoadAsset<Template>("PopNumbers"));
+    SetLoading("Initializing Pop Number ...");
+
+    SetLoading("Registering Event Listeners ...");
+}
+
+Routine Installer::Finish() {
+    if (Bootstrapper::BecomeReady()) SetLoading("Finalizing ...");
+    loadingScreen->SetValue(1);
+    loadingScreen->SetTitle("Done");
+    co_await WaitSeconds(kDoneShownFor);
+    loadingScreen->GetObject().Destroy();
+}
+
+void Installer::SetLoading(std::string_view title) {
+    loadingScreen->SetValue(Clamp01(static_cast<float>(++loadingStep) / kLoadingSteps));
+    loadingScreen->SetTitle(title);
+}
+
+}  // namespace pellowin

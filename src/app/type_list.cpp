@@ -1,0 +1,35 @@
+#include "app/type_list.h"
+
+#include "engine/animation/animation_types.h"
+#include "engine/assets/asset_types.h"
+#include "engine/audio/audio_types.h"
+#include "engine/particles/particle_types.h"
+#include "engine/physics/physics_types.h"
+#include "engine/render/render_types.h"
+#include "engine/text/text_types.h"
+#include "engine/ui/ui_types.h"
+#include "game/combat/popnumbers/pop_number_types.h"
+#include "game/data/data_types.h"
+#include "game/device/device_types.h"
+#include "game/frame/frame_types.h"
+#include "game/trustedtime/trusted_time_types.h"
+
+namespace pellowin {
+
+void AddAllTypes(TypeRegistry& types) {
+    AddAnimationTypes(types);
+    AddAssetTypes(types);
+    AddAudioTypes(types);
+    AddParticleTypes(types);
+    AddPhysicsTypes(types);
+    AddRenderTypes(types);
+    AddTextTypes(types);
+    AddUiTypes(types);
+    AddPopNumberTypes(types);
+    AddDataTypes(types);
+    AddDeviceTypes(types);
+    AddFrameTypes(types);
+    AddTrustedTimeTypes(types);
+}
+
+}  // namespace pellowin
