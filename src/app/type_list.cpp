@@ -13,6 +13,7 @@
 #include "game/device/device_types.h"
 #include "game/frame/frame_types.h"
 #include "game/trustedtime/trusted_time_types.h"
+#include "game/ui/menus/menu_types.h"
 
 namespace pellowin {
 
@@ -30,6 +31,7 @@ void AddAllTypes(TypeRegistry& types) {
     AddDeviceTypes(types);
     AddFrameTypes(types);
     AddTrustedTimeTypes(types);
+    AddMenuTypes(types);
 }
 
 }  // namespace pellowin
