@@ -4,6 +4,8 @@
 #include "game/data/profiles/player_profile_manager.h"
 #include "game/device/audio/audio_manager.h"
 #include "game/device/haptics/vibration_manager.h"
+#include "game/device/localization/localization_manager.h"
+#include "game/device/localization/localize.h"
 #include "game/device/notification_service.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/debug_logger.h"
@@ -45,7 +47,11 @@ Routine Installer::Install2() {
 
 Routine Installer::InstallProfiles() {
     context.AddService<IPlayerProfileManager, PlayerProfileManager>();
-    co_return;
+
+    LocalizationManager& localization = AddFromTemplate<ILocalizationManager, LocalizationManager>(
+        co_await LoadAsset<Template>("GeneralPrefabs/LocalizationManager/LocalizationManager"));
+    localization.Initialize(Get<IPlayerProfileManager>());
+    LocalizationManagerExtensions::Init(localization);
 }
 
 Routine Installer::ShowLoadingScreen() {

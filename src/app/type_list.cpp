@@ -14,6 +14,7 @@
 #include "game/frame/frame_types.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "game/ui/menus/menu_types.h"
+#include "game/ui/widgets/widget_types.h"
 
 namespace pellowin {
 
@@ -32,6 +33,7 @@ void AddAllTypes(TypeRegistry& types) {
     AddFrameTypes(types);
     AddTrustedTimeTypes(types);
     AddMenuTypes(types);
+    AddWidgetTypes(types);
 }
 
 }  // namespace pellowin

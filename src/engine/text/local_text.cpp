@@ -32,7 +32,7 @@ const std::string& LocalText::Shown() const {
     if (shownRevision == locale.Revision()) return shown;
 
     const TextLocale::Rules& rules = locale.Current();
-    shown = !key.empty() && rules.translate ? rules.translate(key).value_or(text) : text;
+    shown = key.empty() ? text : locale.Translate(key).value_or(text);
     if (localDigits && rules.convertDigits) shown = rules.convertDigits(shown);
     shownRevision = locale.Revision();
     return shown;

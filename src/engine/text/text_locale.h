@@ -19,6 +19,9 @@ public:
     };
 
     const Rules& Current() const { return rules; }
+    std::optional<std::string> Translate(std::string_view key) const {
+        return rules.translate ? rules.translate(key) : std::nullopt;
+    }
     /// Changes whenever the rules do.
     int Revision() const { return revision; }
 

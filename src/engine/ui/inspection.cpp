@@ -40,8 +40,7 @@ std::optional<Vec2> Probe(const Rect& area, Predicate isWanted) {
 }
 
 bool LacksTranslation(const Text& text) {
-    const auto& translate = Shared<TextLocale>().Current().translate;
-    return !text.Key().empty() && translate && !translate(text.Key());
+    return !text.Key().empty() && !Shared<TextLocale>().Translate(text.Key());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/controls/control.h"
 #include "game/data/profiles/i_player_profile_manager.h"
 #include "game/data/profiles/setting_profile.h"
 
@@ -67,6 +68,11 @@ void AudioManager::Init(IPlayerProfileManager& profileManager) {
 
     PlayMusic("BackgroundMusic");
     PlayLoop(&CreateLoopingSource(), "AmbientSound");
+    Shared<ControlEvents>().OnTapped.Add(this, [this](const Control&) { isTapSilent = true; });
+}
+
+void AudioManager::OnUpdate() {
+    if (std::exchange(isTapSilent, false)) PlaySFX("ButtonClicked");
 }
 
 void AudioManager::PlayMusic(std::string_view id) {
@@ -86,6 +92,7 @@ void AudioManager::PlaySFX(std::string_view id) {
     const AudioClip* clip = sound->GetRandomClip(rng);
     if (!clip) return;
 
+    isTapSilent = false;
     PooledSource& pooled = TakePooledSource();
     pooled.fade.Stop();
     pooled.sound = sound;

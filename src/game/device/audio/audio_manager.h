@@ -11,7 +11,7 @@ class IPlayerProfileManager;
 class SettingProfile;
 
 /// Plays the music, one-shot effects from a fixed pool of sources and looping effects on sources of their own, and
-/// keeps the mixer at the player's volumes.
+/// keeps the mixer at the player's volumes. A tap on a control that makes no sound of its own gets the plain click.
 class AudioManager final : public Component, public IAudioManager {
 public:
     void Fields(FieldList& fields) override;
@@ -55,6 +55,8 @@ private:
         RoutineHandle fade;
     };
 
+    void OnUpdate() override;
+
     AudioSource& CreateEffectSource(std::string name);
     PooledSource& TakePooledSource();
     void Start(AudioSource& source, const Sound& sound, const AudioClip& clip, bool loop);
@@ -71,6 +73,8 @@ private:
     StringMap<Sound*> musicLookup;
     StringMap<Sound*> sfxLookup;
     SettingProfile* settingProfile = nullptr;
+    /// A control was tapped in this frame, and no effect has answered it yet.
+    bool isTapSilent = false;
     /// Apart from the game's generator, so that editing the sound table never changes how a run goes.
     Rng rng;
 };

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/scene/scene.h"
+#include "engine/text/text_locale.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
@@ -22,10 +23,12 @@ void LoadingScreen::SetValue(float value) {
 
 void LoadingScreen::SetTitle(std::string_view title) {
     txtTitle->SetText(title);
+    txtTitle->SetKey(title);
 }
 
 void LoadingScreen::SetVersion(std::string_view value) {
-    txtGameVersion->SetText(fmt::format("Version {}", value));
+    const std::string label = Shared<TextLocale>().Translate("TEXT_VERSION").value_or("Version");
+    txtGameVersion->SetText(fmt::format("{} {}", label, value));
 }
 
 void LoadingScreen::OnUpdate() {

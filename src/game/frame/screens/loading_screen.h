@@ -14,6 +14,7 @@ public:
 
     /// From 0 to 1.
     void SetValue(float value);
+    /// The English title, which is also the key of its translations.
     void SetTitle(std::string_view title);
     void SetVersion(std::string_view value);
 
