@@ -8,10 +8,12 @@
 #include "engine/render/render_types.h"
 #include "engine/text/text_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/combat/combat_types.h"
 #include "game/combat/popnumbers/pop_number_types.h"
 #include "game/data/data_types.h"
 #include "game/device/device_types.h"
 #include "game/frame/frame_types.h"
+#include "game/run/run_types.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "game/ui/menus/menu_types.h"
 #include "game/ui/widgets/widget_types.h"
@@ -27,7 +29,9 @@ void AddAllTypes(TypeRegistry& types) {
     AddRenderTypes(types);
     AddTextTypes(types);
     AddUiTypes(types);
+    AddCombatTypes(types);
     AddPopNumberTypes(types);
+    AddRunTypes(types);
     AddDataTypes(types);
     AddDeviceTypes(types);
     AddFrameTypes(types);

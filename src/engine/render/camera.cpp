@@ -17,6 +17,7 @@ void Camera::Fields(FieldList& fields) {
     fields.Add("main", main);
     fields.Add("orthographicSize", orthographicSize);
     fields.Add("viewWidth", viewWidth);
+    fields.Add("minViewHeight", minViewHeight);
     fields.Add("facing", facing);
     fields.Add("background", background);
     fields.Add("cullingMask", cullingMask);
@@ -29,7 +30,7 @@ void Camera::Validate() {
 }
 
 float Camera::OrthographicSize() const {
-    return viewWidth > 0 ? viewWidth / Aspect() / 2 : orthographicSize;
+    return viewWidth > 0 ? std::max(viewWidth / Aspect(), minViewHeight) / 2 : orthographicSize;
 }
 
 float Camera::Aspect() const {

@@ -21,6 +21,7 @@ enum class CameraFacing { PositiveZ, NegativeZ };
 /// Fields: the public members below, and
 /// - `orthographicSize`: half the height of the view, in world units.
 /// - `viewWidth`: when above 0, the view is this wide whatever the window's shape, and its height follows.
+/// - `minViewHeight`: widens such a view where it would be lower than this.
 /// - `depth`: a camera with a higher one draws over the others.
 class Camera final : public Component {
 public:
@@ -64,6 +65,7 @@ private:
 
     float orthographicSize = 5;
     float viewWidth = 0;
+    float minViewHeight = 0;
     int depth = 0;
     std::optional<Rect> pixelRect;
 };

@@ -34,6 +34,7 @@ public:
     virtual bool IsCurrentPopup(std::string_view name) const = 0;
     virtual bool IsEnyPopupActive() const = 0;
     /// While set, requests for popups are dropped. Setting it closes the current one.
+    virtual bool BlockShowingPopup() const = 0;
     virtual void SetBlockShowingPopup(bool block) = 0;
 
     virtual void ShowSpotLight(Object& target, Vec3 offset, bool canSkip, bool isDark) = 0;

@@ -33,7 +33,7 @@ public:
     Popup* CurrentPopup() const { return currentPopup.Get(); }
     bool IsCurrentPopup(std::string_view name) const override;
     bool IsEnyPopupActive() const override { return currentPopup && currentPopup->GetObject().IsActiveSelf(); }
-    bool BlockShowingPopup() const { return blockShowingPopup; }
+    bool BlockShowingPopup() const override { return blockShowingPopup; }
     void SetBlockShowingPopup(bool block) override;
 
     void ShowSpotLight(Object& target, Vec3 offset, bool canSkip, bool isDark) override;

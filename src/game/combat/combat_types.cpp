@@ -1,0 +1,33 @@
+#include "game/combat/combat_types.h"
+
+#include "game/combat/damage_area.h"
+#include "game/combat/effects/damage_flash.h"
+#include "game/combat/effects/fire_trail.h"
+#include "game/combat/effects/floating_dmg_view.h"
+#include "game/combat/effects/particle_sequence_controller.h"
+#include "game/combat/effects/particle_size_controller.h"
+#include "game/combat/effects/projectile_base.h"
+#include "game/combat/effects/sprite_damage_flash.h"
+#include "game/combat/effects/starburst_flare_controller.h"
+#include "game/combat/effects/sweep.h"
+#include "game/combat/effects/ui_particle_emitter.h"
+#include "game/combat/effects/ui_particle_register.h"
+
+namespace pellowin {
+
+void AddCombatTypes(TypeRegistry& types) {
+    types.Add<DamageArea>("DamageArea");
+    types.Add<DamageFlash>("DamageFlash");
+    types.Add<FireTrail>("FireTrail");
+    types.Add<FloatingDmgView>("FloatingDmgView");
+    types.Add<ParticleSequenceController>("ParticleSequenceController");
+    types.Add<ParticleSizeController>("ParticleSizeController");
+    types.Add<ProjectileBase>("ProjectileBase");
+    types.Add<SpriteDamageFlash>("SpriteDamageFlash");
+    types.Add<StarburstFlareController>("StarburstFlareController");
+    types.Add<Sweep>("Sweep");
+    types.Add<UIParticleEmitter>("UIParticleEmitter");
+    types.Add<UIParticleRegister>("UIParticleRegister");
+}
+
+}  // namespace pellowin

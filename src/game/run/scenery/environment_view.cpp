@@ -1,0 +1,23 @@
+#include "game/run/scenery/environment_view.h"
+
+#include "game/contracts/i_level_service.h"
+#include "game/data/definitions/level_so.h"
+#include "game/frame/resources/i_pool_system.h"
+
+namespace pellowin {
+
+void EnvironmentView::Init(ILevelService& levels, IPoolSystem& pool) {
+    levelService = &levels;
+    poolSystem = &pool;
+    levels.OnUnlockLevel.Add(this, &EnvironmentView::GenerateLevel);
+    GenerateLevel();
+}
+
+void EnvironmentView::GenerateLevel() {
+    const LevelSO* level = levelService->CurrentLevel();
+    if (!level) return;
+    if (levelGround) poolSystem->Destroy(levelGround.Get());
+    levelGround = poolSystem->Instantiate(level->backgroundPrefab, environment.Get());
+}
+
+}  // namespace pellowin
