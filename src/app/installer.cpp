@@ -1,5 +1,9 @@
 #include "app/installer.h"
 
+#include "game/ads/ads_manager.h"
+#include "game/analytics/analytics_manager.h"
+#include "game/analytics/rateus/rate_us_listener.h"
+#include "game/analytics/reactions/event_listener.h"
 #include "game/contracts/i_pop_number.h"
 #include "game/data/profiles/player_profile_manager.h"
 #include "game/device/audio/audio_manager.h"
@@ -46,6 +50,9 @@ Routine Installer::Install2() {
 }
 
 Routine Installer::InstallProfiles() {
+    AddFromTemplate<IAnalyticsManager, AnalyticsManager>(
+        co_await LoadAsset<Template>("GeneralPrefabs/DataAnalytics/AnalyticsManager"))
+        .Initialize();
     context.AddService<IPlayerProfileManager, PlayerProfileManager>();
 
     LocalizationManager& localization = AddFromTemplate<ILocalizationManager, LocalizationManager>(
@@ -150,8 +157,9 @@ Routine Installer::InstallWorld() {
 
     SetLoading("Loading Environment ...");
 
+    AddFromTemplate<IAdsManager, AdsManager>(co_await LoadAsset<Template>("GeneralPrefabs/AdsManager/AdsManager"))
+        .Init(Get<IEventBus>());
     SetLoading("Initializing Ads Manager ...");
-    co_return;
 }
 
 Routine Installer::InstallShopAndTutorial() {
@@ -171,6 +179,8 @@ Routine Installer::InstallListeners() {
     AddFromTemplate<IPopNumber>(co_await LoadAsset<Template>("PopNumbers"));
     SetLoading("Initializing Pop Number ...");
 
+    context.Create<RateUsListener>(Get<IEventBus>(), Get<IPlayerProfileManager>(), Get<IScreenManager>());
+    context.Create<ScreenManagerEventListener>(Get<IEventBus>());
     SetLoading("Registering Event Listeners ...");
 }
 

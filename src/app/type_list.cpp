@@ -8,6 +8,8 @@
 #include "engine/render/render_types.h"
 #include "engine/text/text_types.h"
 #include "engine/ui/ui_types.h"
+#include "game/ads/ad_types.h"
+#include "game/analytics/analytics_types.h"
 #include "game/combat/combat_types.h"
 #include "game/combat/popnumbers/pop_number_types.h"
 #include "game/data/data_types.h"
@@ -32,6 +34,8 @@ void AddAllTypes(TypeRegistry& types) {
     AddCombatTypes(types);
     AddPopNumberTypes(types);
     AddRunTypes(types);
+    AddAdTypes(types);
+    AddAnalyticsTypes(types);
     AddDataTypes(types);
     AddDeviceTypes(types);
     AddFrameTypes(types);

@@ -1,32 +1,14 @@
 #include "engine/text/rich_text.h"
 
-#include <bit>
 #include <charconv>
+
+#include "core/utf8.h"
 
 namespace pellowin {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kObjectPlaceholder = 0xFFFC;
 constexpr std::size_t kLongestTag = 20;
-
-/// Removes one character from the front of `text`, which is not empty.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return kReplacement;
-
-    char32_t code = lead & (0x7Fu >> length);
-    for (int i = 1; i < length; ++i) {
-        if (text.empty() || (text.front() & 0xC0) != 0x80) return kReplacement;
-        code = code << 6 | (text.front() & 0x3F);
-        text.remove_prefix(1);
-    }
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-    return surrogate || code > 0x10FFFF ? kReplacement : code;
-}
 
 /// Leaves '\n' as the only line break and no other control character.
 char32_t Printable(char32_t code) {
