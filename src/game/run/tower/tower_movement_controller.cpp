@@ -7,7 +7,6 @@
 #include "game/contracts/i_damageable.h"
 #include "game/contracts/i_game_service.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
-#include "game/run/tower/tower_state.h"
 
 namespace pellowin {
 namespace {
@@ -16,6 +15,11 @@ constexpr Vec3 kStartPosition{0, 2, 0};
 constexpr float kTargetX = 1000;
 constexpr Seconds kBrakeCheckPeriod = 0.3f;
 constexpr float kProbeWidth = 0.001f;
+
+struct TowerState {
+    Vec2 Position;
+    float TargetSpeed = 0;
+};
 
 }  // namespace
 
@@ -63,7 +67,7 @@ void TowerMovementController::OnFixedUpdate() {
     if (!isMoving || gameService->IsGameFinished()) return;
     TowerState& state = Shared<TowerState>();
     state.Position = body->Position();
-    maxDistanceTraveled = positionX = state.TowerPositionX = state.Position.x;
+    maxDistanceTraveled = positionX = state.Position.x;
     Move();
 
     timerCheckEnemys += Time::kFixedStep;
