@@ -1,6 +1,9 @@
 #include "game/ui/menus/menu_types.h"
 
 #include "game/ui/menus/disable_object_base_on_build.h"
+#include "game/ui/menus/levels/level_name_setter.h"
+#include "game/ui/menus/levels/level_screen.h"
+#include "game/ui/menus/levels/level_thumbnail.h"
 #include "game/ui/menus/navigation/badges.h"
 #include "game/ui/menus/navigation/navigation_bar.h"
 #include "game/ui/menus/navigation/navigation_toggle_sprite.h"
@@ -17,6 +20,13 @@ void AddMenuTypes(TypeRegistry& types) {
     types.Add<CanBuyWithAdsBadge>("CanBuyWithAdsBadge");
     types.Add<SpotlightController>("SpotlightController");
     types.Add<DisableObjectBaseOnBuild>("DisableObjectBaseOnBuild");
+
+    types.Add<LevelScreen>("LevelScreen");
+    types.Add<LevelScreenListAdapter>("LevelScreenListAdapter");
+    types.Add<LevelThumbnail>("LevelThumbnail");
+    types.Add<LevelNameSetter>("LevelNameSetter");
+    types.Add<StarIdle>("StarIdle");
+    types.Add<levelItemList>("LevelItemList");
 
     types.Add<ScrollViewScaler>("ScrollViewScaler");
     types.Add<ScrollViewCarousel>("ScrollViewCarousel");
