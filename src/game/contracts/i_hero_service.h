@@ -44,7 +44,7 @@ public:
     virtual void MergeItems(Reply<const RewardCells&> onDone = {}) = 0;
     virtual bool CanMerge() const = 0;
     virtual void EquipBestItems() = 0;
-    virtual void CanEquipBestItems(Reply<bool> onDone) = 0;
+    virtual bool CanEquipBestItems() const = 0;
 
     /// Null while it is loading.
     virtual const Template* HeroTemplate() const = 0;

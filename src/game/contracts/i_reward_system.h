@@ -6,7 +6,7 @@
 
 namespace pellowin {
 
-/// Grants the designer's reward rows. A grant always gets exactly one answer, perhaps on a later frame.
+/// Grants the designer's reward rows. A grant always gets exactly one answer.
 class IRewardSystem {
 public:
     virtual ~IRewardSystem() = default;

@@ -17,7 +17,7 @@ struct HeroSlotUpgradeData {
 };
 
 struct HeroBackPackUpgradeData {
-    /// The most coins that a run can bring home.
+    /// The most gold that comes along into the next level.
     Curve capacity;
     UpgradeCost upgradeCost;
 

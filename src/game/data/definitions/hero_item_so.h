@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_ref.h"
 #include "engine/assets/sprite.h"
+#include "game/data/balance/reward_item_data.h"
 #include "game/data/enums.h"
 
 namespace pellowin {
@@ -27,6 +28,7 @@ public:
     HeroSlotNames DesiredSlotName{};
     std::string NameLocalizationKey;
 
+    RewardItemData RewardCell(int count) const { return {true, Grade, Icon, count}; }
     void Fields(FieldList& fields) override;
 };
 

@@ -42,6 +42,17 @@ public:
         return LoadInTurn(Where(predicate), AsList(std::move(onFind)));
     }
 
+    /// These two load inside the call. For a purchase, whose payment and goods must not be split over frames.
+    T* LoadNow(const ResourcePredicate& predicate) const {
+        const ResourcesAddress* entry = FirstOrDefault(predicate);
+        return entry ? Shared<Assets>().TryLoad<T>(entry->Address) : nullptr;
+    }
+    Dictionary LoadAllNow(const ResourcePredicate& predicate) const {
+        Dictionary found;
+        for (const ResourcesAddress* entry : Where(predicate)) Collect(entry, found);
+        return found;
+    }
+
     /// These two load nothing.
     const ResourcesAddress* FirstOrDefault(const ResourcePredicate& predicate) const {
         return set.FirstOrDefault(predicate);

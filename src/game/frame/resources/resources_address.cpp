@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/lists.h"
+
 namespace pellowin {
 
 void ResourcesAddress::Parameters::Read(const DataNode& node, FieldReader&) {
@@ -48,6 +50,10 @@ ResourcePredicate EntryNamed(std::string_view name) {
 
 ResourcePredicate EntryWithId(int id) {
     return [id](const ResourcesAddress& entry) { return entry.ID == id; };
+}
+
+ResourcePredicate EntryWithAnyId(std::vector<int> ids) {
+    return [ids = std::move(ids)](const ResourcesAddress& entry) { return Contains(ids, entry.ID); };
 }
 
 ResourcePredicate AnyEntry() {

@@ -45,6 +45,7 @@ using ResourcePredicate = std::function<bool(const ResourcesAddress&)>;
 
 ResourcePredicate EntryNamed(std::string_view name);
 ResourcePredicate EntryWithId(int id);
+ResourcePredicate EntryWithAnyId(std::vector<int> ids);
 ResourcePredicate AnyEntry();
 
 /// The entries of one kind of content, in the designer's order.
