@@ -5,12 +5,22 @@
 #include "game/analytics/rateus/rate_us_listener.h"
 #include "game/analytics/reactions/event_listener.h"
 #include "game/contracts/i_pop_number.h"
+#include "game/data/balance/tower_upgrade_data.h"
 #include "game/data/profiles/player_profile_manager.h"
 #include "game/device/audio/audio_manager.h"
 #include "game/device/haptics/vibration_manager.h"
 #include "game/device/localization/localization_manager.h"
 #include "game/device/localization/localize.h"
 #include "game/device/notification_service.h"
+#include "game/economy/badge_service.h"
+#include "game/economy/hero/hero_service.h"
+#include "game/economy/in_game_payment_service.h"
+#include "game/economy/rewards/chest_service.h"
+#include "game/economy/rewards/reward_system.h"
+#include "game/economy/shop/product_service.h"
+#include "game/economy/shop/shop_service.h"
+#include "game/economy/tower/tower_structure_service.h"
+#include "game/economy/tower/weapon_service.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/debug_logger.h"
 #include "game/frame/events/event_bus.h"
@@ -101,23 +111,40 @@ Routine Installer::InstallScreens() {
     SetLoading("Opening Battle Screen ...");
     SetLoading("Loading Player Profile ...");
 
+    context.AddService<IInGamePaymentService, InGamePaymentService>(Get<IPlayerProfileManager>());
     SetLoading("Initializing Payment Service ...");
 }
 
 Routine Installer::InstallUpgrades() {
+    auto& rewards = co_await LoadAsset<RewardRepository>("RewardRepository");
+    context.AddService<IRewardSystem, RewardSystem>(Get<IResourceManager>(), rewards, Get<IPlayerProfileManager>(),
+                                                    Get<IEventBus>(), Get<ILogger>());
     SetLoading("Loading Reward System ...");
 
+    context.AddService<ITowerUpgradeData>(co_await LoadAsset<TowerUpgradeData>("TowerUpgradeData"));
     SetLoading("Loading Tower Upgrade Data ...");
 
+    context.AddService<ITowerStructureService, TowerStructureService>(
+        Get<IResourceManager>(), Get<IPlayerProfileManager>(), Get<ITowerUpgradeData>(), Get<IScreenManager>(),
+        Get<ITickManager>(), Get<IEventBus>(), Get<ILogger>());
     SetLoading("Initializing Tower Structure ...");
 
+    context.AddService<IHeroService, HeroService>(Get<IPlayerProfileManager>(), Get<IResourceManager>(), Get<ILogger>(),
+                                                  Get<ITowerUpgradeData>(), Get<IInGamePaymentService>(),
+                                                  Get<IEventBus>());
     SetLoading("Initializing Hero Service ...");
 
+    context.AddService<IWeaponService, WeaponService>(Get<IPlayerProfileManager>(), Get<IResourceManager>(),
+                                                      Get<ITowerUpgradeData>(), Get<ILogger>(), Get<IEventBus>());
     SetLoading("Initializing Weapon Service ...");
-    co_return;
 }
 
 Routine Installer::InstallRunServices() {
+    auto& chests = co_await LoadAsset<ChestCatalog>("IAP/ChestCatalog");
+    auto& rewards = Shared<Assets>().Load<RewardRepository>("RewardRepository");
+    context.AddService<IChestService, ChestService>(Get<IPlayerProfileManager>(), Get<IResourceManager>(),
+                                                    Get<IScreenManager>(), chests, Get<IEventBus>(), rewards,
+                                                    Get<ILogger>());
     SetLoading("Loading Chest Service ...");
 
     SetLoading("Initializing Checkpoint Registry ...");
@@ -163,8 +190,12 @@ Routine Installer::InstallWorld() {
 }
 
 Routine Installer::InstallShopAndTutorial() {
+    auto& products = co_await LoadAsset<SoftProductCatalog>("IAP/ProductCatalog");
+    context.AddService<IProductService, ProductService>(Get<IPlayerProfileManager>(), Get<IAdsManager>(), products);
     SetLoading("Loading Product Service ...");
 
+    auto& chests = Shared<Assets>().Load<ChestCatalog>("IAP/ChestCatalog");
+    context.AddService<IShopService, ShopService>(chests, Get<IPlayerProfileManager>(), products);
     SetLoading("Initializing Shop Service ...");
 
     SetLoading("Loading Enemy State Repository ...");
@@ -172,7 +203,6 @@ Routine Installer::InstallShopAndTutorial() {
     SetLoading("Initializing Tower Perks ...");
 
     SetLoading("Initializing Tutorial Manager ...");
-    co_return;
 }
 
 Routine Installer::InstallListeners() {
@@ -182,6 +212,10 @@ Routine Installer::InstallListeners() {
     context.Create<RateUsListener>(Get<IEventBus>(), Get<IPlayerProfileManager>(), Get<IScreenManager>());
     context.Create<ScreenManagerEventListener>(Get<IEventBus>());
     SetLoading("Registering Event Listeners ...");
+
+    context.AddService<IBadgeService, BadgeService>(Get<IPlayerProfileManager>(), Get<IHeroService>(),
+                                                    Get<IWeaponService>(), Get<ITowerUpgradeData>(),
+                                                    Get<IProductService>(), Get<IAdsManager>(), Get<ILogger>());
 }
 
 Routine Installer::Finish() {
