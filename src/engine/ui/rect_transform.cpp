@@ -76,7 +76,7 @@ void RectTransform::Fields(FieldList& fields) {
 }
 
 void RectTransform::Validate() {
-    if (!anchors && stretch) {
+    if (stretch && GetAnchors() == Anchors{}) {
         sizeDelta = -stretch->Total();
         anchoredPosition = Vec2{stretch->left, stretch->bottom} + sizeDelta * Pivot();
     } else if (!anchors && (anchoredPosition != Vec2{} || sizeDelta != Vec2{})) {

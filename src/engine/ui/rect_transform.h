@@ -28,6 +28,7 @@ struct Insets {
 /// shares `[x, y]` or `[minX, minY, maxX, maxY]`.
 struct Anchors {
     void Read(const DataNode& node, FieldReader& reader);
+    bool operator==(const Anchors&) const = default;
 
     Vec2 min{0, 0};
     Vec2 max{1, 1};
@@ -39,7 +40,8 @@ struct Anchors {
 ///     RectTransform: {anchor: top-left, pos: [20, -20], size: [200, 80]}  # the pivot defaults to the anchor
 ///     RectTransform: {pos: [0, 100], size: [200, 80]}                     # from the parent's centre
 ///     RectTransform: {anchor: stretch-top, size: [-40, 120]}              # a stretched side adds to the parent's
-///     RectTransform: {stretch: [10, 20, 10, 0]}                           # insets; an `anchor` overrides them
+///     RectTransform: {stretch: [10, 20, 10, 0]}                           # insets, unless `anchor` is another than
+///     `stretch`
 ///
 /// An object that has none is given one that fills its parent.
 class RectTransform final : public Component {

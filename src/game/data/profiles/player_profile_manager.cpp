@@ -4,11 +4,11 @@
 #include "core/log.h"
 #include "engine/assets/assets.h"
 #include "game/data/profiles/user_profile.h"
-#include "platform/preferences.h"
+#include "platform/device.h"
 
 namespace pellowin {
 
-PlayerProfileManager::PlayerProfileManager() : preferences(Shared<Preferences>()) {
+PlayerProfileManager::PlayerProfileManager() : preferences(*Shared<Device>().preferences) {
     for (UserProfile* profile : Shared<Assets>().LoadAll<UserProfile>("PlayerProfile")) {
         profile->Clear();
         profile->Setup(*this);

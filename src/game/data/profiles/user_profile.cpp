@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/data/profiles/i_player_profile_manager.h"
-#include "platform/preferences.h"
+#include "platform/device.h"
 
 namespace pellowin {
 
@@ -17,7 +17,7 @@ void UserProfile::Save(bool immediate) {
 
 void UserProfile::ResetTo(UserProfile& firstRun) {
     FieldsOf(*this).CopyFrom(FieldsOf(firstRun));
-    Shared<Preferences>().DeleteKey(Key());
+    Shared<Device>().preferences->DeleteKey(Key());
 }
 
 }  // namespace pellowin

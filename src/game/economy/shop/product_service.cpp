@@ -4,7 +4,7 @@
 #include "core/log.h"
 #include "engine/scene/scene.h"
 #include "game/contracts/i_ads_manager.h"
-#include "platform/preferences.h"
+#include "platform/device.h"
 
 namespace pellowin {
 namespace {
@@ -83,7 +83,7 @@ void ProductService::GrantReward(const SoftProduct& product) {
 }
 
 void ProductService::LoadAdUses() {
-    const std::optional<std::string> text = Shared<Preferences>().Find(kAdUsesKey);
+    const std::optional<std::string> text = Shared<Device>().preferences->Find(kAdUsesKey);
     if (!text) return;
     try {
         AdWrapper stored;
@@ -101,7 +101,7 @@ void ProductService::SaveAdUses() const {
         stored.keys.push_back(productId);
         stored.values.push_back(uses);
     }
-    Shared<Preferences>().SetString(kAdUsesKey, ToJson(stored));
+    Shared<Device>().preferences->SetString(kAdUsesKey, ToJson(stored));
 }
 
 }  // namespace pellowin

@@ -1,0 +1,72 @@
+#include <fstream>
+
+#include "engine/ui/text.h"
+#include "game/device/localization/localization_manager.h"
+#include "game/device/localization/localize.h"
+#include "game/device/localization/persian_numbers.h"
+#include "platform/temporary_folder.h"
+#include "support/game_test.h"
+#include "support/scene_test.h"
+
+namespace pellowin {
+namespace {
+
+using testing::HasSubstr;
+
+TEST(PersianNumbers, LeavesTagsAlone) {
+    EXPECT_EQ(PersianNumbers::Convert("<sprite=10> 3/1250"), "<sprite=10> ۳/۱۲۵۰");
+    EXPECT_EQ(PersianNumbers::Convert("1<2\n3>4<5"), "۱<۲\n۳>۴<۵");
+}
+
+using TextFiles = SceneTest;
+
+TEST_F(TextFiles, AMistakeIsNamedAndCostsOnlyItsOwnText) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "a.yaml") << "HALF: {en: x}\nGOOD: {en: Good, fa: خوب}\nTwo words: {fa: دو}\n";
+    std::ofstream(folder.Path() / "b.yaml") << "GOOD: {en: Again, fa: باز}\n";
+    LocalizationTable table;
+    table.AddFolder(folder.Path());
+
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(HasSubstr("a.yaml:1"), HasSubstr("b.yaml:1")));
+    EXPECT_EQ(table.Find("GOOD", Language::Persian), "خوب");
+    EXPECT_EQ(table.Find("Two words", Language::English), "Two words");
+    EXPECT_EQ(Localize("GOOD"), "GOOD") << "there is no manager";
+}
+
+class Localization : public GameTest {
+protected:
+    Text& Spawn(std::string yaml) {
+        tester.WaitForStartUp();
+        const std::string path = "Spawned" + std::to_string(++spawnCount);
+        Shared<Assets>().Documents(Shelf::Templates).AddText(path, std::move(yaml));
+        return Instantiate(Shared<Assets>().Load<Template>(path)).Require<Text>();
+    }
+
+    int spawnCount = 0;
+};
+
+TEST_F(Localization, EveryTextFollowsTheLanguage) {
+    Text& keyed = Spawn("Text: {key: SETTINGS_TITLE, alignment: TopLeft}");
+    Text& counter = Spawn("Text: {}");
+    counter.SetText("1250");
+    EXPECT_EQ(keyed.ShownText(), "تنظیمات");
+    EXPECT_EQ(keyed.ShownAlignment(), TextAlignment::TopRight);
+    EXPECT_EQ(counter.ShownText(), "۱۲۵۰");
+
+    Service<ILocalizationManager>().SetLanguage(Language::English);
+    EXPECT_EQ(keyed.ShownText(), "Settings");
+    EXPECT_EQ(keyed.ShownAlignment(), TextAlignment::TopLeft);
+    EXPECT_EQ(counter.ShownText(), "1250");
+    EXPECT_EQ(Localize("NO_SUCH_KEY"), "#NO_SUCH_KEY");
+}
+
+TEST_F(Localization, ALocalizedTextSwitchesFontsAndKeepsItsOwnWordsForAMissingKey) {
+    Text& text = Spawn("{Text: {text: v2}, LocalizedText: {key: NO_SUCH_KEY, usePersianNumbers: false}}");
+    EXPECT_EQ(text.ShownText(), "v2");
+    EXPECT_EQ(text.style.font, Font::Persian);
+    Service<ILocalizationManager>().SetLanguage(Language::English);
+    EXPECT_EQ(text.style.font, Font::Latin);
+}
+
+}  // namespace
+}  // namespace pellowin
