@@ -15,6 +15,7 @@
 #include "game/data/data_types.h"
 #include "game/device/device_types.h"
 #include "game/frame/frame_types.h"
+#include "game/run/enemies/enemy_types.h"
 #include "game/run/run_types.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "game/ui/menus/menu_types.h"
@@ -34,6 +35,7 @@ void AddAllTypes(TypeRegistry& types) {
     AddCombatTypes(types);
     AddPopNumberTypes(types);
     AddRunTypes(types);
+    AddEnemyTypes(types);
     AddAdTypes(types);
     AddAnalyticsTypes(types);
     AddDataTypes(types);
