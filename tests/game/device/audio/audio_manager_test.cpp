@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
+#include "engine/ui/controls/button.h"
 #include "game/data/data_types.h"
 #include "game/data/profiles/player_profile_manager.h"
 #include "game/data/profiles/setting_profile.h"
@@ -147,6 +148,21 @@ TEST_F(AudioManagerTest, AVariantNeverComesTwiceInARow) {
         const AudioClip* clip = sound.GetRandomClip(rng);
         EXPECT_NE(clip, std::exchange(last, clip));
     }
+}
+
+TEST_F(AudioManagerTest, ATapClicksUnlessItsHandlerMakesASound) {
+    Start();
+    Button& button = scene->Create("Button").Add<Button>();
+    button.Click();
+    RunFrames();
+    EXPECT_TRUE(Pooled(0).IsPlaying());
+
+    audio->StopAllSFX();
+    button.onClick.Add(&button, [this] { audio->PlaySFX("CloseButton"); });
+    button.Click();
+    RunFrames();
+    EXPECT_TRUE(Pooled(0).IsPlaying());
+    EXPECT_FALSE(Pooled(1).IsPlaying());
 }
 
 }  // namespace
