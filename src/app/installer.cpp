@@ -4,9 +4,13 @@
 #include "game/analytics/analytics_manager.h"
 #include "game/analytics/rateus/rate_us_listener.h"
 #include "game/analytics/reactions/event_listener.h"
+#include "game/combat/damage_utility.h"
+#include "game/contracts/i_follow_camera.h"
 #include "game/contracts/i_pop_number.h"
+#include "game/contracts/i_tower.h"
 #include "game/data/balance/tower_upgrade_data.h"
 #include "game/data/profiles/player_profile_manager.h"
+#include "game/data/profiles/tower_profile.h"
 #include "game/device/audio/audio_manager.h"
 #include "game/device/haptics/vibration_manager.h"
 #include "game/device/localization/localization_manager.h"
@@ -15,10 +19,12 @@
 #include "game/economy/badge_service.h"
 #include "game/economy/hero/hero_service.h"
 #include "game/economy/in_game_payment_service.h"
+#include "game/economy/level_service.h"
 #include "game/economy/rewards/chest_service.h"
 #include "game/economy/rewards/reward_system.h"
 #include "game/economy/shop/product_service.h"
 #include "game/economy/shop/shop_service.h"
+#include "game/economy/tower/tower_service.h"
 #include "game/economy/tower/tower_structure_service.h"
 #include "game/economy/tower/weapon_service.h"
 #include "game/frame/bootstrapper.h"
@@ -30,6 +36,13 @@
 #include "game/frame/resources/select_weapon_for_level_config.h"
 #include "game/frame/screens/loading_screen.h"
 #include "game/frame/screens/screen_manager.h"
+#include "game/run/checkpoints/check_point_registry.h"
+#include "game/run/effects/enemy_effect_service.h"
+#include "game/run/enemies/enemy_state_repository.h"
+#include "game/run/game_service.h"
+#include "game/run/perks/tower_perk_service.h"
+#include "game/run/registries/combat_registries.h"
+#include "game/run/scenery/environment_view.h"
 #include "platform/device.h"
 
 namespace pellowin {
@@ -79,6 +92,7 @@ Routine Installer::ShowLoadingScreen() {
 }
 
 Routine Installer::InstallFrame() {
+    AddFromTemplate<IfollowCamera>(co_await LoadAsset<Template>("GameCamera"));
     SetLoading("Loading Camera ...");
 
     context.AddService<IPoolSystem, PoolSystem>();
@@ -95,7 +109,6 @@ Routine Installer::InstallFrame() {
 
     context.AddService<ILogger, DebugLogger>();
     SetLoading("Initializing Logger ...");
-    co_return;
 }
 
 Routine Installer::InstallScreens() {
@@ -147,8 +160,13 @@ Routine Installer::InstallRunServices() {
                                                     Get<ILogger>());
     SetLoading("Loading Chest Service ...");
 
+    context.AddService<ICheckPointRegistry, CheckPointRegistry>();
     SetLoading("Initializing Checkpoint Registry ...");
 
+    context.AddService<IGameService, GameService>(Get<IResourceManager>(), Get<IPlayerProfileManager>(),
+                                                  Get<IScreenManager>(), Get<IRewardSystem>(), Get<IEventBus>(),
+                                                  Get<ITowerUpgradeData>(), Get<IChestService>(), Get<ILogger>(),
+                                                  Get<ICheckPointRegistry>(), Get<INotificationService>());
     SetLoading("Initializing Game Service ...");
 
     auto& offers = co_await LoadAsset<SelectWeaponForLevelConfig>("SelectWeaponForLevelConfig");
@@ -156,10 +174,16 @@ Routine Installer::InstallRunServices() {
     context.AddService<ISelectWeaponForLevelConfig>(offers);
     SetLoading("Loading Weapons For Levels ...");
 
+    auto& levels = context.Create<LevelService>(Get<IResourceManager>(), Get<IPlayerProfileManager>(),
+                                                Get<ITowerUpgradeData>(), Get<IGameService>(), offers);
+    co_await levels.ILoadLevel();
+    context.AddService<ILevelService>(levels);
     SetLoading("Loading Level Service ...");
 
+    context.AddService<ITowerService, TowerService>(Get<IPlayerProfileManager>(), Get<IResourceManager>(),
+                                                    Get<ITowerUpgradeData>(), Get<ILevelService>(), Get<ILogger>(),
+                                                    Get<IEventBus>());
     SetLoading("Initializing Tower Service ...");
-    co_return;
 }
 
 Routine Installer::InstallDeviceAndRegistries() {
@@ -171,17 +195,22 @@ Routine Installer::InstallDeviceAndRegistries() {
     context.AddService<IVibrationManager, VibrationManager>(Get<IPlayerProfileManager>());
     SetLoading("Initializing Vibration Manager ...");
 
+    context.AddService<IEnemyRegistry, EnemyRegistry>(Get<IGameService>());
     SetLoading("Initializing Enemy Registry ...");
 
+    context.AddService<ITowerDamagebleRegistry, TowerDamagebleRegistry>(Get<IGameService>());
     SetLoading("Initializing Tower Damageable Registry ...");
 
+    context.AddService<ITowerWeaponRegistry, TowerWeaponRegistery>(Get<IGameService>());
     SetLoading("Initializing Tower Weapon Registry ...");
-    co_return;
 }
 
 Routine Installer::InstallWorld() {
+    AddFromTemplate<ITower>(co_await LoadAsset<Template>("Tower")).Init(Get<IGameService>(), Get<ITowerUpgradeData>());
     SetLoading("Loading Tower ...");
 
+    AddFromTemplate<IEnvironmentView, EnvironmentView>(co_await LoadAsset<Template>("Level"))
+        .Init(Get<ILevelService>(), Get<IPoolSystem>());
     SetLoading("Loading Environment ...");
 
     AddFromTemplate<IAdsManager, AdsManager>(co_await LoadAsset<Template>("GeneralPrefabs/AdsManager/AdsManager"))
@@ -198,8 +227,12 @@ Routine Installer::InstallShopAndTutorial() {
     context.AddService<IShopService, ShopService>(chests, Get<IPlayerProfileManager>(), products);
     SetLoading("Initializing Shop Service ...");
 
+    auto& enemyStates = co_await LoadAsset<EnemyStateRepository>("EnemyStateRepository");
+    enemyStates.Init(Get<IPlayerProfileManager>());
+    context.AddService<IEnemyStateRepository>(enemyStates);
     SetLoading("Loading Enemy State Repository ...");
 
+    context.AddService<ITowerPerkService, TowerPerkService>(Get<IPlayerProfileManager>());
     SetLoading("Initializing Tower Perks ...");
 
     SetLoading("Initializing Tutorial Manager ...");
@@ -209,13 +242,21 @@ Routine Installer::InstallListeners() {
     AddFromTemplate<IPopNumber>(co_await LoadAsset<Template>("PopNumbers"));
     SetLoading("Initializing Pop Number ...");
 
+    context.Create<EventListener>(Get<IAudioManager>(), Get<IEventBus>(), Get<IfollowCamera>(),
+                                  Get<IAnalyticsManager>(), Get<ITower>(), Get<ICheckPointRegistry>(),
+                                  Get<IGameService>(), context.GetService<ITutorialManager>(), Get<IVibrationManager>(),
+                                  Get<IPlayerProfileManager>());
     context.Create<RateUsListener>(Get<IEventBus>(), Get<IPlayerProfileManager>(), Get<IScreenManager>());
     context.Create<ScreenManagerEventListener>(Get<IEventBus>());
     SetLoading("Registering Event Listeners ...");
 
+    context.AddService<IEnemyEffectService, EnemyEffectService>(Get<ITickManager>());
+
     context.AddService<IBadgeService, BadgeService>(Get<IPlayerProfileManager>(), Get<IHeroService>(),
                                                     Get<IWeaponService>(), Get<ITowerUpgradeData>(),
                                                     Get<IProductService>(), Get<IAdsManager>(), Get<ILogger>());
+
+    DamageUtility::Init(*Get<IPlayerProfileManager>().Get<TowerProfile>(), Get<IEventBus>());
 }
 
 Routine Installer::Finish() {

@@ -6,20 +6,25 @@
 namespace pellowin {
 
 void CheckPointRegistry::Add(Ref<CheckPointController> item) {
-    checkpoints.Edit().push_back(item);
+    RunRegistry::Add(item);
     ActiveNearestStageToTower();
 }
 
 void CheckPointRegistry::Remove(Ref<CheckPointController> item) {
-    std::erase(checkpoints.Edit(), item);
+    RunRegistry::Remove(item);
     ActiveNearestStageToTower();
 }
 
 void CheckPointRegistry::ActiveNearestStageToTower() {
-    std::vector<Ref<CheckPointController>>& list = checkpoints.Edit();
-    std::erase(list, nullptr);
-    StableSort(list, &CheckPointController::StageIndex);
-    for (const Ref<CheckPointController>& checkpoint : list) checkpoint->SetEnabled(checkpoint == list.front());
+    const Snapshot unsorted = Values();
+    std::vector<Ref<CheckPointController>> sorted(unsorted.begin(), unsorted.end());
+    std::erase(sorted, nullptr);
+    StableSort(sorted, &CheckPointController::StageIndex);
+    Clear();
+    for (const Ref<CheckPointController>& checkpoint : sorted) {
+        RunRegistry::Add(checkpoint);
+        checkpoint->SetEnabled(checkpoint == sorted.front());
+    }
 }
 
 }  // namespace pellowin

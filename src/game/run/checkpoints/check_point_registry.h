@@ -1,22 +1,17 @@
 #pragma once
 
-#include "game/contracts/run_registries.h"
+#include "game/run/registries/run_registry.h"
 
 namespace pellowin {
 
 /// Keeps the standing checkpoints in the order of their stages, and only the first of them enabled.
-class CheckPointRegistry final : public ICheckPointRegistry {
+class CheckPointRegistry final : public RunRegistry<ICheckPointRegistry, CheckPointController> {
 public:
-    int Count() const override { return static_cast<int>(checkpoints.Size()); }
-    Snapshot Values() const override { return checkpoints.Walk(); }
     void Add(Ref<CheckPointController> item) override;
     void Remove(Ref<CheckPointController> item) override;
-    void Clear() override { checkpoints.Edit().clear(); }
 
 private:
     void ActiveNearestStageToTower();
-
-    StableList<Ref<CheckPointController>> checkpoints;
 };
 
 }  // namespace pellowin
