@@ -16,10 +16,13 @@
 #include "game/device/device_types.h"
 #include "game/frame/frame_types.h"
 #include "game/run/enemies/enemy_types.h"
+#include "game/run/aim/aim_types.h"
+#include "game/run/hero/hero_types.h"
 #include "game/run/run_types.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "game/ui/menus/menu_types.h"
 #include "game/ui/widgets/widget_types.h"
+#include "game/weapons/weapon_types.h"
 
 namespace pellowin {
 
@@ -34,10 +37,13 @@ void AddAllTypes(TypeRegistry& types) {
     AddUiTypes(types);
     AddCombatTypes(types);
     AddPopNumberTypes(types);
+    AddAimTypes(types);
+    AddHeroTypes(types);
     AddRunTypes(types);
     AddEnemyTypes(types);
     AddAdTypes(types);
     AddAnalyticsTypes(types);
+    AddWeaponTypes(types);
     AddDataTypes(types);
     AddDeviceTypes(types);
     AddFrameTypes(types);

@@ -1,5 +1,6 @@
 #include "game/combat/combat_types.h"
 
+#include "game/combat/bullet_projectile.h"
 #include "game/combat/damage_area.h"
 #include "game/combat/effects/damage_flash.h"
 #include "game/combat/effects/fire_trail.h"
@@ -16,6 +17,7 @@
 namespace pellowin {
 
 void AddCombatTypes(TypeRegistry& types) {
+    types.Add<BulletProjectile>("BulletProjectile");
     types.Add<DamageArea>("DamageArea");
     types.Add<DamageFlash>("DamageFlash");
     types.Add<FireTrail>("FireTrail");

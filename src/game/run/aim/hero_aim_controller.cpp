@@ -31,6 +31,7 @@ void HeroAimController::Fields(FieldList& fields) {
     fields.Add("aimAxis2", second.axis);
     fields.Add("rotationSpeed2", second.speed);
     fields.Add("offset2", second.offset);
+    fields.Add("maxTurn2", second.maxTurn);
     fields.Add("target", target);
     fields.Add("heroController", heroController).Required();
     fields.Add("blend", blend);
@@ -53,7 +54,9 @@ void HeroAimController::Turn(Bone& bone) const {
     const Rotation posed = bone.object->WorldRotation();
     const Vec3 direction = (target->Position() - bone.object->Position()).Normalized();
     const Rotation aimed = FromTo(posed * UnitVector(bone.axis), direction) * posed * Rotation::FromEuler(bone.offset);
-    bone.cachedRotation = Slerp(bone.cachedRotation, Slerp(posed, aimed, blend), Time::Delta() * bone.speed);
+    const Rotation desired =
+        RotateTowards(bone.object->Parent()->WorldRotation(), Slerp(posed, aimed, blend), bone.maxTurn);
+    bone.cachedRotation = Slerp(bone.cachedRotation, desired, Time::Delta() * bone.speed);
     bone.object->SetWorldRotation(bone.cachedRotation);
 }
 

@@ -23,6 +23,8 @@ private:
         float speed = 720;
         /// Euler angles, added after aiming.
         Vec3 offset;
+        /// The farthest it turns from its parent.
+        Degrees maxTurn = 180;
         Rotation cachedRotation;
     };
 

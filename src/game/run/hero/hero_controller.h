@@ -1,0 +1,102 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "engine/scene/designer_event.h"
+#include "game/contracts/i_damageable.h"
+#include "game/run/hero/hero_outfit.h"
+
+namespace pellowin {
+
+class Animator;
+class DamageFlash;
+class HeroProfile;
+class IEventBus;
+class IGameService;
+class IHeroService;
+class IPlayerProfileManager;
+class ITower;
+class ITowerDamagebleRegistry;
+class LevelProfile;
+class PlayerAnimationEventListener;
+class TowerStructureProfile;
+struct HeroGrenadeItemSO;
+struct HeroWeaponItemSO;
+
+/// The hero on top of the tower. She wears and holds what the hero profile has equipped, recoils at each shot and
+/// throws a grenade as her ability. Her death ends the run.
+class HeroController final : public Component, public IDamageable {
+public:
+    void Fields(FieldList& fields) override;
+
+    void refreshVisuals();
+    void PutOnHat(int headID);
+    void PutOnCloth(int armorID);
+
+    Team GetTeam() const override { return Team::Player; }
+    bool IsReady() const override { return isReady; }
+    float HP() const override { return hp; }
+    void SetHP(float value) override;
+    float MaxHealth() const override { return maxHealth; }
+    float Defence() const override { return defence; }
+    void SetLastHitValue(float) override {}
+    void SetIsLastHitCritical(bool) override {}
+    void OnDamage() override;
+    void Dead() override;
+    DesignerEvent& OnDead() override { return onDead; }
+    DesignerEvent& OnHealthChanged() override { return onHealthChanged; }
+    Object* GetTransform() const override { return &GetObject(); }
+    Vec3 Position() const override;
+
+private:
+    void OnCreate() override;
+    void OnFixedUpdate() override;
+    void OnUpdate() override;
+    void OnDestroy() override;
+
+    void OnReady(IPlayerProfileManager& profiles);
+    float Stat(std::string_view key) const;
+    /// Calls `use` with the item once it is known, unless it is of another kind.
+    template <class Item, class Use>
+    void WithItem(int id, Use use);
+    void TakeUpGun(const HeroWeaponItemSO& item);
+
+    void OnShot();
+    void OnHeroAbility();
+    void ThrowGrenade();
+    void ReportCooldown() const;
+
+    /// What recoils.
+    Ref<Object> HeroRoot;
+    Degrees HeroShakeOnShotValue = 0;
+    Seconds HeroShakeOnShotSmooth = 0;
+    Ref<Object> WeaponPlaceHolder;
+    Vec2 throwDirection{1, 1};
+    Ref<Animator> animator;
+    Ref<PlayerAnimationEventListener> playerAnimationEvent;
+    HeroOutfit outfit;
+    DesignerEvent onDead;
+    DesignerEvent onHealthChanged;
+
+    float hp = 0;
+    float maxHealth = 0;
+    float defence = 0;
+    Seconds PowerCoolDown = 0;
+    Seconds timer = 0;
+    bool isReady = false;
+    bool IsSetuped = false;
+    Degrees curentShakeValue = 0;
+    float shackVelocity = 0;
+    Ref<DamageFlash> damageFlash;
+    const HeroGrenadeItemSO* heroGrenadeItem = nullptr;
+
+    HeroProfile* heroProfile = nullptr;
+    TowerStructureProfile* towerStructureProfile = nullptr;
+    LevelProfile* levelProfile = nullptr;
+    IHeroService* heroService = nullptr;
+    ITowerDamagebleRegistry* damageableRegistry = nullptr;
+    IGameService* gameService = nullptr;
+    IEventBus* eventBus = nullptr;
+    ITower* tower = nullptr;
+};
+
+}  // namespace pellowin
