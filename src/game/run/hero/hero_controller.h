@@ -19,8 +19,8 @@ class ITowerDamagebleRegistry;
 class LevelProfile;
 class PlayerAnimationEventListener;
 class TowerStructureProfile;
-struct HeroGrenadeItemSO;
-struct HeroWeaponItemSO;
+class HeroGrenadeItemSO;
+class HeroWeaponItemSO;
 
 /// The hero on top of the tower. She wears and holds what the hero profile has equipped, recoils at each shot and
 /// throws a grenade as her ability. Her death ends the run.

@@ -6,9 +6,9 @@ namespace pellowin {
 
 class Object;
 class SpriteRenderer;
-struct HeroArmorItemSO;
-struct HeroGrenadeItemSO;
-struct HeroHeadItemSO;
+class HeroArmorItemSO;
+class HeroGrenadeItemSO;
+class HeroHeadItemSO;
 
 /// The pieces of the hero's rig that her equipment dresses.
 class HeroOutfit {

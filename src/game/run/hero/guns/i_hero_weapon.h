@@ -7,7 +7,7 @@ namespace pellowin {
 class HeroProfile;
 class PlayerAnimationEventListener;
 class TowerStructureProfile;
-struct HeroWeaponItemSO;
+class HeroWeaponItemSO;
 
 /// A gun in the hero's hands. It fires by itself for as long as a run is in progress.
 class IHeroWeapon {
