@@ -11,9 +11,9 @@ std::optional<Seconds> HitTimes::SinceLastHit(const IDamageable& target) const {
     return std::nullopt;
 }
 
-void HitTimes::NoteHit(IDamageable& target) {
+void HitTimes::NoteHit(IDamageable& target, Seconds ago) {
     std::erase_if(entries, [&](const Entry& entry) { return !entry.target || entry.target.Get() == &target; });
-    entries.push_back({&target, Time::Now()});
+    entries.push_back({&target, Time::Now() - ago});
 }
 
 }  // namespace pellowin

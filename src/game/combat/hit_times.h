@@ -13,7 +13,8 @@ class HitTimes {
 public:
     /// In game time; nothing for a target that was never hit.
     std::optional<Seconds> SinceLastHit(const IDamageable& target) const;
-    void NoteHit(IDamageable& target);
+    /// A hit that counts as made `ago` seconds back keeps a cadence that is no multiple of the step.
+    void NoteHit(IDamageable& target, Seconds ago = 0);
     void Clear() { entries.clear(); }
 
 private:

@@ -74,6 +74,10 @@ void WeaponFrame::PublishShot() const {
     eventBus->Publish(BusKeys::OnWeaponShot, *weapon);
 }
 
+void WeaponFrame::StartLoop(BusKey<Object&> sound) const {
+    eventBus->Publish(sound, weapon->WeaponObject());
+}
+
 void WeaponFrame::StopLoop() const {
     if (eventBus) eventBus->Publish(BusKeys::StopLoop, weapon->WeaponObject());
 }

@@ -7,6 +7,7 @@
 #include "core/maths.h"
 #include "core/ref.h"
 #include "game/contracts/i_weapon.h"
+#include "game/frame/events/bus_keys.h"
 
 namespace pellowin {
 
@@ -61,6 +62,7 @@ public:
     void RestartCooldown();
 
     void PublishShot() const;
+    void StartLoop(BusKey<Object&> sound) const;
     /// Ends the weapon's looping sound. Safe before initialisation.
     void StopLoop() const;
 

@@ -11,6 +11,7 @@
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/run/aim/weapon_aim_controller.h"
+#include "game/weapons/kick_back.h"
 
 namespace pellowin {
 
@@ -143,15 +144,7 @@ void MachineGunWeapon::StepIdleShow() {
 
 void MachineGunWeapon::ShowShot(std::size_t index) {
     if (index < muzzleFlashes.size()) muzzleFlashes[index]->Play();
-    if (index < gunBarrels.size()) KickBarrel(*gunBarrels[index], barrelRests[index]);
-}
-
-void MachineGunWeapon::KickBarrel(Object& barrel, Vec3 rest) const {
-    Tweens::Kill(&barrel);
-    barrel.SetLocalPosition(rest);
-    Tweens::Sequence(&barrel)
-        .Append(Tweens::LocalMoveTo(barrel, rest - Vec3{barrelKickDistance, 0}, barrelKickTime).SetEase(Ease::OutQuad))
-        .Append(Tweens::LocalMoveTo(barrel, rest, barrelKickTime).SetEase(Ease::InQuad));
+    if (index < gunBarrels.size()) KickBack(*gunBarrels[index], barrelRests[index], barrelKickDistance, barrelKickTime);
 }
 
 }  // namespace pellowin

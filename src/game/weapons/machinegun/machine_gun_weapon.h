@@ -35,7 +35,6 @@ private:
     void FireBullet();
     void StepIdleShow();
     void ShowShot(std::size_t index);
-    void KickBarrel(Object& barrel, Vec3 rest) const;
 
     TemplateRef bulletPrefab;
     /// These three lists go together by index; a fire point may lack a flash or a barrel.
