@@ -121,6 +121,7 @@ Routine Installer::InstallScreens() {
     context.AddService<IScreenManager>(screens);
     SetLoading("Creating Screen Manager ...");
 
+    Get<IScreenManager>().ShowScreen("BattleScreen", true);
     SetLoading("Opening Battle Screen ...");
     SetLoading("Loading Player Profile ...");
 

@@ -15,11 +15,12 @@
 #include "game/data/data_types.h"
 #include "game/device/device_types.h"
 #include "game/frame/frame_types.h"
-#include "game/run/enemies/enemy_types.h"
 #include "game/run/aim/aim_types.h"
+#include "game/run/enemies/enemy_types.h"
 #include "game/run/hero/hero_types.h"
 #include "game/run/run_types.h"
 #include "game/trustedtime/trusted_time_types.h"
+#include "game/ui/battle/battle_types.h"
 #include "game/ui/menus/menu_types.h"
 #include "game/ui/widgets/widget_types.h"
 #include "game/weapons/weapon_types.h"
@@ -44,6 +45,7 @@ void AddAllTypes(TypeRegistry& types) {
     AddAdTypes(types);
     AddAnalyticsTypes(types);
     AddWeaponTypes(types);
+    AddBattleTypes(types);
     AddDataTypes(types);
     AddDeviceTypes(types);
     AddFrameTypes(types);

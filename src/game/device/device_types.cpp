@@ -4,6 +4,7 @@
 #include "game/device/audio/audio_setting_button.h"
 #include "game/device/localization/localization_manager.h"
 #include "game/device/localization/localized_text.h"
+#include "game/device/setting_controls.h"
 #include "game/device/setting_menu_pop_up.h"
 
 namespace pellowin {
@@ -13,6 +14,7 @@ void AddDeviceTypes(TypeRegistry& types) {
     types.Add<AudioSettingButton>("AudioSettingButton");
     types.Add<LocalizationManager>("LocalizationManager");
     types.Add<LocalizedText>("LocalizedText");
+    types.Add<SettingControls>("SettingControls");
     types.Add<SettingMenuPopUp>("SettingMenuPopUp");
 }
 

@@ -8,15 +8,10 @@ namespace pellowin {
 class Button;
 class IEventBus;
 class ILocalizationManager;
-class IPlayerProfileManager;
 class IScreenManager;
-class SettingProfile;
-class Slider;
 class Text;
-class Toggle;
 
-/// The volumes, the vibration switch and the language. Each change takes effect at once, and all are saved when the
-/// popup goes, however that comes about.
+/// The language, the way to rate the game, and its version. The template adds `SettingControls`.
 class SettingMenuPopUp final : public Popup {
 public:
     std::string_view Name() const override { return "SettingMenuPopUp"; }
@@ -24,22 +19,12 @@ public:
     void Show(PopupCallback onDone, std::function<void()> onClosed, const PopupParameters& parameters) override;
 
 private:
-    void OnDestroy() override;
-
-    void OnReady(IPlayerProfileManager& profileManager, IEventBus& bus, IScreenManager& screens,
-                 ILocalizationManager& localizationManager);
+    void OnReady(IEventBus& bus, IScreenManager& screens, ILocalizationManager& localizationManager);
     void ListenToControls();
     void ChooseLanguage(Language language);
     void ShowLanguage();
-    void ShowMarkers();
     void Leave();
 
-    Ref<Object> soundMute;
-    Ref<Object> musicMute;
-    Ref<Object> vibrationMute;
-    Ref<Slider> soundSlider;
-    Ref<Slider> musicSlider;
-    Ref<Toggle> vibrationToggle;
     Ref<Button> leaveButton;
     Ref<Button> English;
     Ref<Button> Persian;
@@ -52,7 +37,6 @@ private:
     IEventBus* eventBus = nullptr;
     IScreenManager* screenManager = nullptr;
     ILocalizationManager* localization = nullptr;
-    SettingProfile* settingProfile = nullptr;
 };
 
 }  // namespace pellowin

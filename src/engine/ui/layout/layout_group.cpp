@@ -104,6 +104,7 @@ void GridLayoutGroup::Fields(FieldList& fields) {
     fields.Add("cellSize", cellSize);
     fields.Add("spacing", spacing);
     fields.Add("columns", columns);
+    fields.Add("centerLastRow", centerLastRow);
 }
 
 bool GridLayoutGroup::Arrange() {
@@ -114,7 +115,9 @@ bool GridLayoutGroup::Arrange() {
     bool wasResized = false;
     for (int i = 0; i < std::ssize(cells); ++i) {
         const int row = i / columnCount;
-        const Vec2 place{static_cast<float>(i % columnCount), static_cast<float>(row)};
+        const int emptyCells = std::max((row + 1) * columnCount - static_cast<int>(cells.size()), 0);
+        const float indent = centerLastRow ? static_cast<float>(emptyCells) / 2 : 0;
+        const Vec2 place{static_cast<float>(i % columnCount) + indent, static_cast<float>(row)};
         if (Put(cells[i], corner + place * (cellSize + spacing), cellSize)) wasResized = true;
     }
     return wasResized;

@@ -114,6 +114,8 @@ private:
     Vec2 cellSize{100, 100};
     Vec2 spacing;
     int columns = 0;
+    /// A last row that is not full sits in the middle.
+    bool centerLastRow = false;
 };
 
 }  // namespace pellowin
