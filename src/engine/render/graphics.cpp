@@ -103,9 +103,9 @@ private:
             const Material* shading = first.paint.shading;
             std::size_t next = begin + 1;
             while (next < end && quads[next].paint.shading == shading &&
-                   (!shading || quads[next].sprite == first.sprite))
+                   (!shading || &textures.RegionOf(quads[next]) == &textures.RegionOf(first)))
                 ++next;
-            if (const ShaderProgram* program = shading ? Use(*shading, first.sprite) : UseStandard()) {
+            if (const ShaderProgram* program = shading ? Use(*shading, textures.RegionOf(first)) : UseStandard()) {
                 program->Set("uViewToClip", pixelsToClip);
                 quadBuffer.Draw(begin, next - begin);
                 ++drawCalls;
@@ -122,7 +122,7 @@ private:
 
         const InstancedDraw& draw = placed.draw;
         CustomShader& shader = ShaderOf(*draw.material, draw.buffer.name);
-        if (!Use(*draw.material, draw.material->texture)) return;
+        if (!Use(*draw.material, textures.RegionOf(draw.material->texture))) return;
         shader.program->Set("uViewToClip", pixelsToClip * placed.view);
         shader.program->Set("uCameraToClip", pixelsToClip * Mapping({{-1, -1}, {1, 1}}, placed.clip));
         Bind(shader.storage, draw.buffer);
@@ -146,10 +146,9 @@ private:
         return &standard;
     }
 
-    const ShaderProgram* Use(const Material& material, Sprite sprite) {
+    const ShaderProgram* Use(const Material& material, const TextureRegion& region) {
         const std::optional<ShaderProgram>& program = ShaderOf(material).program;
         if (!program) return nullptr;
-        const TextureRegion& region = textures.RegionOf(sprite);
         program->Use();
         program->Set(material);
         program->Set("uSpriteRegion", {region.origin.x, region.origin.y, region.extent.x, region.extent.y});

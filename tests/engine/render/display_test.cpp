@@ -114,6 +114,13 @@ TEST_F(DisplayTest, WorldsLeftBehindGiveWayAndComeBack) {
     EXPECT_EQ(graphics->TextureBytes(), firstBytes);
 }
 
+TEST_F(DisplayTest, AShaderFindsTheSmallerCopyOfAShrunkenSprite) {
+    Spawn(
+        "{scale: 0.1, SpriteRenderer: {sprite: tower/blocks/block-1, "
+        "material: {shader: starburst, floats: {_GlowIntensity: 1}}}}");
+    EXPECT_NE(Picture().At(270, 480), kBackground);
+}
+
 TEST_F(DisplayTest, AMissingShaderIsReportedOnceAndTheRestIsDrawn) {
     Spawn("SpriteRenderer: {sprite: fx/particles/dot, material: {shader: absent}}");
     Spawn("SpriteRenderer: {sprite: fx/particles/dot, material: {shader: starburst, floats: {_CoreIntensity: 1}}}");
