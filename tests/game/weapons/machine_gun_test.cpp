@@ -16,10 +16,11 @@ protected:
         Service<IGameService>().OnWeaponAbilityCoolDown.Add(&tester, [this](WeaponName, float now) { charge = now; });
     }
 
-    /// Leaves the machine gun as the only thing that shoots.
+    /// Leaves the machine gun as the only thing that shoots, once the hero's first blast has flown by.
     void OpenRangeWithoutHero() {
         OpenRange();
         FindActive("Hero_Instance")->SetActive(false);
+        tester.Wait(0.5);
     }
 
     float Stat(std::string_view key) const { return block->WeaponData.TryGetValue(key).value(); }
@@ -29,12 +30,13 @@ protected:
 };
 
 TEST_F(MachineGunTest, HoldsItsFireUntilARunAndThenDealsWhatItsStatsSay) {
-    const int& shots = Count(BusKeys::OnWeaponShot);
+    int& shots = Count(BusKeys::OnWeaponShot);
     tester.Wait(3);
     ASSERT_NE(Find<MachineGunWeapon>(), nullptr);
     EXPECT_EQ(shots, 0);
 
     OpenRangeWithoutHero();
+    shots = 0;
     DummyTarget& target = PlaceDummy({6, 3}, {1, 5});
     tester.Wait(20);
     const float bursts = 20 / (Stat("BurstDuration") + Stat("BurstCooldown"));
