@@ -36,6 +36,7 @@
 #include "game/frame/resources/select_weapon_for_level_config.h"
 #include "game/frame/screens/loading_screen.h"
 #include "game/frame/screens/screen_manager.h"
+#include "game/run/aim/weapon_aim_touchpad.h"
 #include "game/run/checkpoints/check_point_registry.h"
 #include "game/run/effects/enemy_effect_service.h"
 #include "game/run/enemies/enemy_state_repository.h"
@@ -54,6 +55,7 @@ constexpr Seconds kDoneShownFor = 1;
 }  // namespace
 
 Routine Installer::Install2() {
+    WeaponAimTouchpad::Clear();
     co_await InstallProfiles();
     co_await ShowLoadingScreen();
 

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas.h"
 #include "game/contracts/i_follow_camera.h"
 #include "game/run/aim/hero_aim_target.h"
 #include "game/run/aim/weapon_aim_controller.h"
@@ -44,15 +45,17 @@ TEST_F(AimTest, TheHeroKeepsHerTargetUntilItDiesAndTurnsHerGunToIt) {
 
 TEST_F(AimTest, AFingerTakesOverUntilItsPadIsGone) {
     PlaceDummy({6, 9});
-    auto& pad = Scene::Current().Create("Pad").Add<WeaponAimTouchpad>();
-    pad.OnBeginDrag({});
-    pad.OnDrag({.position = {0, 300}});
+    Object& pad = Instantiate(Shared<Assets>().Load<Template>("Ui/AimPad"), &Find<Canvas>()->GetObject());
+    tester.Step();
+    tester.Send(PointerEvent{.phase = PointerPhase::Down, .x = 300, .y = 400});
+    tester.Step();
+    tester.Send(PointerEvent{.phase = PointerPhase::Move, .x = 5, .y = 400});
     tester.Wait(0.1);
     EXPECT_NEAR(AimPoint().x, Service<ITower>().TowerObject().Position().x + 1, 0.01);
     EXPECT_NEAR(AimPoint().y, WeaponAimTouchpad::AimedPoint(Service<IfollowCamera>()).y, 0.2);
     EXPECT_NE(FindActive("AimIndicator"), nullptr);
 
-    pad.GetObject().SetActive(false);
+    pad.SetActive(false);
     tester.Wait(0.1);
     EXPECT_LT(Distance(AimPoint(), {6, 9}), 0.01);
     EXPECT_EQ(FindActive("AimIndicator"), nullptr);

@@ -3,6 +3,7 @@
 #include "game/data/definitions/hero_item_so.h"
 #include "game/data/profiles/hero_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
+#include "game/run/enemies/enemy_controller.h"
 #include "game/run/hero/grenade_projectile.h"
 #include "game/run/hero/guns/i_hero_weapon.h"
 #include "game/run/hero/hero_controller.h"
@@ -99,6 +100,21 @@ TEST_F(HeroTest, AMolotovBurstsOnTheGroundAndLeavesItBurning) {
     latecomer.GetObject().Add<Rigidbody>().SetGravityScale(0);
     tester.Wait(1);
     EXPECT_GT(DamageTaken(latecomer), 0);
+}
+
+TEST_F(HeroTest, ACryoGrenadeChillsARealEnemy) {
+    tester.WaitForStartUp();
+    Equip(&HeroGrenadeItemSO::GrenadeName, HeroGrenadeName::Cryo);
+    Service<IGameService>().OnIsPlayingChanged.Invoke(true);
+    tester.WaitUntil([] { return Find<EnemyController>() && Find<EnemyController>()->IsReady(); }, "an enemy");
+    EnemyController& enemy = *Find<EnemyController>();
+
+    auto& grenade = Instantiate(Shared<Assets>().Load<Template>("Hero/Grenades/Cryo1"), enemy.Position())
+                        .Require<GrenadeProjectile>();
+    grenade.Initialize(Profile<TowerStructureProfile>().HeroData, {}, 1, 1, 2, 0, 0, {});
+    grenade.Explode();
+    tester.Wait(0.2);
+    EXPECT_LT(enemy.TimeScale(), 1);
 }
 
 TEST_F(HeroTest, AnAbilityWithNoGrenadeLoadedCostsNothing) {
