@@ -19,6 +19,8 @@
 namespace pellowin {
 namespace {
 
+const SimpleDamage kDeadlyHit(Team::Enemy, 1e9f);
+
 class TowerTest : public GameTest {
 protected:
     TowerTest() {
@@ -37,7 +39,11 @@ protected:
     }
     Object& Holder(int index) const { return *tower.Require<TowerBlockGenerator>().GetTowerBlocks().at(index); }
     TowerBlockController& Block(int index) const { return *Holder(index).GetInChildren<TowerBlockController>(); }
-    void Kill(int index) const { DamageUtility::Damage(Block(index), SimpleDamage(Team::Enemy, 1e9f)); }
+    void Kill(int index) const { DamageUtility::Damage(Block(index), kDeadlyHit); }
+
+    int PerkNamed(std::string_view name) {
+        return Service<IResourceManager>().EvoPerks().FirstOrDefault(EntryNamed(name))->ID;
+    }
 
     /// Gives a standing block a perk, by way of its stats.
     void GivePerk(int index, std::string_view name, float value) {
@@ -109,7 +115,7 @@ TEST_F(TowerTest, GoldPerksCountWhileTheirBlocksLive) {
 }
 
 TEST_F(TowerTest, ADiscountSurvivesTheRebuildAtTheStartOfARun) {
-    structure.Blocks[0]->PerkID = Service<IResourceManager>().EvoPerks().FirstOrDefault(EntryNamed("Discounter"))->ID;
+    structure.Blocks[0]->PerkID = PerkNamed("Discounter");
     Rebuild();
     const int discount = perks.Discount(WeaponName::MachineGun);
     EXPECT_LT(discount, 0);
@@ -121,7 +127,7 @@ TEST_F(TowerTest, ADiscountSurvivesTheRebuildAtTheStartOfARun) {
     EXPECT_EQ(perks.Discount(WeaponName::MachineGun), 0);
 }
 
-TEST_F(TowerTest, RepairBombAndRespawnerAct) {
+TEST_F(TowerTest, RepairHealsItsBlockAndABombHitsEachEnemyOnce) {
     GivePerk(0, "Heal", 0.02f);
     Block(0).SetHP(Block(0).MaxHealth() / 2);
     tester.Wait(5.1);
@@ -135,13 +141,27 @@ TEST_F(TowerTest, RepairBombAndRespawnerAct) {
     Kill(1);
     EXPECT_EQ(enemy.hp, 4000);
     Service<IEnemyRegistry>().Remove(&enemy);
+}
 
-    GivePerk(2, "Respawner", 0.25f);
-    perks.IsRespawn = true;
-    GivePerk(2, "Respawner", 0.25f);
-    tester.Step();
-    EXPECT_EQ(perks.RespawnCount, 1);
-    EXPECT_FLOAT_EQ(Block(0).HP(), Block(0).MaxHealth() / 4);
+TEST_F(TowerTest, ARespawnerBringsTheTowerBackOnceAndWeakened) {
+    structure.Blocks[2]->PerkID = PerkNamed("Respawner");
+    const auto killHero = [&] { DamageUtility::Damage(*Holder(3).GetInChildren<IDamageable>(), kDeadlyHit); };
+    game.StartPlay();
+    tester.Wait(1);
+    Kill(1);
+    killHero();
+    EXPECT_TRUE(game.IsGameFinished());
+    tester.Wait(0.5);
+    EXPECT_FALSE(game.IsGameFinished());
+    EXPECT_EQ(Service<ITowerDamagebleRegistry>().Count(), 4);
+    const float share = *structure.Blocks[2]->TryGetValue("Respawner");
+    for (const auto& part : Service<ITowerDamagebleRegistry>().Values()) {
+        EXPECT_FLOAT_EQ(part->HP(), part->MaxHealth() * share);
+    }
+
+    killHero();
+    tester.Wait(1);
+    EXPECT_TRUE(game.IsGameFinished());
 }
 
 TEST_F(TowerTest, TheCameraFramesItAndAShakeEndsWithTheRun) {
