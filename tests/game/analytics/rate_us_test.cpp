@@ -54,6 +54,22 @@ TEST_F(RateUsTest, RatingNeedsAStarAndCancellingStillCountsTheShowing) {
     EXPECT_FALSE(IsShowingPopup("RateUsPopup"));
 }
 
+TEST_F(RateUsTest, ItAsksUnpromptedOnlyOnTheBattleScreenAndOnlyOnce) {
+    const auto asksOn = [&](std::string_view screen, int fallenStage) {
+        Profile<RecordProfile>().SetHighestStageIndexOfLevel(fallenStage);
+        Profile<RecordProfile>().SetIsCheckPointDestroyed(fallenStage >= 0);
+        Service<IScreenManager>().CloseCurrentPopup();
+        Service<IScreenManager>().ShowScreen(screen, true);
+        tester.Wait(0.2);
+        return IsShowingPopup("RateUsPopup");
+    };
+
+    EXPECT_FALSE(asksOn("BattleScreen", -1));
+    EXPECT_FALSE(asksOn("InGameScreen", 0));
+    EXPECT_TRUE(asksOn("BattleScreen", 0));
+    EXPECT_FALSE(asksOn("BattleScreen", 1));
+}
+
 TEST_F(RateUsTest, TheStoreReviewClosesThePopupWhetherOrNotItWorks) {
     const std::pair<StoreReviewSdk::ErrorCode, std::string> cases[] = {
         {StoreReviewSdk::ErrorCode::NoError, "Review Flow Finished"},

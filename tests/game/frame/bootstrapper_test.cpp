@@ -1,5 +1,6 @@
 #include "game/frame/bootstrapper.h"
 
+#include "core/json.h"
 #include "game/data/profiles/hero_profile.h"
 #include "game/frame/debug_logger.h"
 #include "game/frame/events/event_bus.h"
@@ -79,6 +80,23 @@ TEST_F(BootstrapperTest, SingleInstancesAreFoundByTheNameOfTheirType) {
     EXPECT_EQ(Rules::Instance(), nullptr);
     AddData("Rules", "type: Rules");
     EXPECT_NE(Rules::Instance(), nullptr);
+}
+
+using CrashReportTest = GameTest;
+
+TEST_F(CrashReportTest, CaughtAndEscapedExceptionsAreWrittenDownAsSuch) {
+    tester.AllowError("broken");
+    Service<ILogger>().Try([] { throw std::runtime_error("a \"broken\" service"); });
+    InvokeAfter(Owner::Forever(), 0, [] { throw std::runtime_error("a broken routine"); });
+    tester.Wait(0.1);
+
+    std::ifstream file(tester.DataPath() / "analytics/crashes.jsonl");
+    std::vector<std::string> reports;
+    for (std::string line; std::getline(file, line);) {
+        const DataNode report = ParseJson(line);
+        reports.push_back(report.Find("event")->text + ": " + report.Find("parameters")->Find("message")->text);
+    }
+    EXPECT_THAT(reports, ElementsAre("non_fatal: a \"broken\" service", "fatal: a broken routine"));
 }
 
 using AppEndTest = GameTest;
