@@ -15,7 +15,7 @@ public:
     void SetHP(float value) override { hp = value; }
     float MaxHealth() const override { return hp; }
     float Defence() const override { return defence; }
-    void SetLastHitValue(float value) override { lastHitValue = value; }
+    void SetLastHitValue(float value) override { blows.push_back(lastHitValue = value); }
     void SetIsLastHitCritical(bool critical) override { isLastHitCritical = critical; }
     void OnDamage() override { calls += "OnDamage "; }
     void Dead() override { calls += "Dead "; }
@@ -32,6 +32,7 @@ public:
     float weight = 0;
     float lastHitValue = 0;
     bool isLastHitCritical = false;
+    std::vector<float> blows;
     std::string calls;
 
 private:
