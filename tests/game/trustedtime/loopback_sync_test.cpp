@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "game/trustedtime/trusted_time_fixture.h"
+#include "support/trusted_time_fixture.h"
 #include "platform/desktop/curl_network.h"
 
 namespace pellowin {

@@ -1,6 +1,6 @@
 #include <nlohmann/json.hpp>
 
-#include "game/trustedtime/trusted_time_fixture.h"
+#include "support/trusted_time_fixture.h"
 #include "platform/app_lifecycle.h"
 
 namespace pellowin {

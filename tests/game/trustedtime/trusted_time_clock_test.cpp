@@ -1,4 +1,4 @@
-#include "game/trustedtime/trusted_time_fixture.h"
+#include "support/trusted_time_fixture.h"
 #include "platform/desktop/system_clock.h"
 
 namespace pellowin {

@@ -1,4 +1,4 @@
-#include "game/trustedtime/trusted_time_fixture.h"
+#include "support/trusted_time_fixture.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "platform/app_lifecycle.h"
 

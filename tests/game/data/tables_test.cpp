@@ -1,0 +1,69 @@
+#include "game/data/balance/hero_rows.h"
+#include "game/data/definitions/weapon_so.h"
+#include "game/data/perk_counters.h"
+#include "support/scene_test.h"
+
+namespace pellowin {
+namespace {
+
+using Tables = SceneTest;
+
+TEST_F(Tables, ACostPicksItsCurrencyByTheCycleAndItsAmountByTheLevel) {
+    UpgradeCost cost{.costFields = {{CurrencyType::Dust, Curve({{0, 0}, {10, 15}}), {}},
+                                    {CurrencyType::Gems, Curve({{0, 100}, {10, 200}}), {0}}}};
+    struct Case {
+        int cycle, level;
+        CurrencyType currency;
+        int value;
+    };
+    using enum CurrencyType;
+    for (const Case& c : {Case{5, 5, Gems, 150}, {5, 3, Dust, 4}, {0, 5, Dust, 7}, {0, 0, Gems, 100}, {-1, 3, Gems, 130}}) {
+        cost.cycleCount = c.cycle;
+        EXPECT_EQ(cost.GetPrice(c.level).currency, c.currency) << c.cycle << ' ' << c.level;
+        EXPECT_EQ(cost.GetPrice(c.level).value, c.value) << c.cycle << ' ' << c.level;
+    }
+}
+
+TEST_F(Tables, AGradeMovesWhereAnItemsCurveIsRead) {
+    const Curve identity({{0, 0}, {100, 100}});
+    EXPECT_EQ((HeroGrenadeUpgradeData{.Damage = identity}.GetDamage(1, 1)), 1);
+    EXPECT_EQ((HeroHeadUpgradeData{.Defence = identity}.GetDefence(1, 1)), 4);
+    EXPECT_EQ((HeroArmorUpgradeData{.HP = identity}.GetHP(2, 4)), 14);
+
+    const HeroWeaponUpgradeData gun{.damageByGrade = {identity, Curve::Constant(50)}};
+    EXPECT_EQ(gun.GetDamage(7, 2), 50);
+    EXPECT_EQ(gun.GetDamage(7, 0), 7);
+    EXPECT_EQ(gun.GetDamage(7, 6), 7);
+}
+
+TEST_F(Tables, DiscountsChangeAnAbilitysCostWithinItsLimits) {
+    WeaponSO saw;
+    saw.PowerCost = 5;
+    PerkCounters& perks = Shared<PerkCounters>();
+    perks.AddDiscount(WeaponName::Laser, -1);
+    perks.AddDiscount(WeaponName::Saw, -2);
+    EXPECT_EQ(saw.GetPowerCostByDiscount(), 3);
+    perks.AddDiscount(WeaponName::Saw, -10);
+    EXPECT_EQ(saw.GetPowerCostByDiscount(), 1);
+
+    // A perk that outlives the clearing must not leave a surcharge behind.
+    perks.ClearDiscounts();
+    perks.SubtractDiscount(WeaponName::Saw, -2);
+    EXPECT_EQ(saw.GetPowerCostByDiscount(), 5);
+}
+
+TEST_F(Tables, AGoldPerkCountsOnceAndOnlyWhileItExists) {
+    PerkCounters& perks = Shared<PerkCounters>();
+    const Tracked lasting;
+    perks.SetGoldPerk(&lasting, 0.5f);
+    perks.SetGoldPerk(&lasting, 0.25f);
+    {
+        const Tracked destroyed;
+        perks.SetGoldPerk(&destroyed, 1);
+        EXPECT_EQ(perks.AddGoldMultiplier(), 1.25f);
+    }
+    EXPECT_EQ(perks.AddGoldMultiplier(), 0.25f);
+}
+
+}  // namespace
+}  // namespace pellowin
