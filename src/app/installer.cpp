@@ -206,6 +206,8 @@ Routine Installer::InstallDeviceAndRegistries() {
 
     context.AddService<ITowerWeaponRegistry, TowerWeaponRegistery>(Get<IGameService>());
     SetLoading("Initializing Tower Weapon Registry ...");
+
+    co_await LoadAsset<IAPCatalog>("IAP/IAPCatalog");
 }
 
 Routine Installer::InstallWorld() {

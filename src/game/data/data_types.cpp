@@ -32,10 +32,12 @@ void AddDataTypes(TypeRegistry& types) {
     types.Add<HeroArmorItemSO>("HeroArmorItemSO");
     types.Add<HeroGrenadeItemSO>("HeroGrenadeItemSO");
     types.Add<HeroHeadItemSO>("HeroHeadItemSO");
+    types.Add<HeroItemRepository>("HeroItemRepository");
     types.Add<HeroWeaponItemSO>("HeroWeaponItemSO");
     types.Add<ItemSO>("ItemSO");
     types.Add<LevelSO>("LevelSO");
     types.Add<LevelThumbnailSO>("LevelThumbnailSO");
+    types.Add<TowerPerkRepository>("TowerPerkRepository");
     types.Add<TowerPerkSO>("TowerPerkSO");
     types.Add<TowerUpgradeSO>("TowerUpgradeSO");
     types.Add<WeaponPerkSO>("WeaponPerkSO");

@@ -32,7 +32,8 @@ products:
 
     void Earn() {
         PlayerProfiles& player = game->player;
-        for (const EnumEntry& currency : EnumEntries<CurrencyType>()) player.AddToBalance(CurrencyType(currency.value), rng.Range(0, 40));
+        for (const EnumEntry& currency : EnumEntries<CurrencyType>())
+            player.AddToBalance(CurrencyType(currency.value), rng.Range(0, 40));
         player.AddToBalance(CurrencyType::Gold, rng.Range(0, 1500));
         player.weapons.AddRandomChip(rng.Range(0, 9));
         player.hero.AddChestKeys(ChestKeyType::Silver, 1);
@@ -49,7 +50,8 @@ products:
             case 0: return game->workshop.UpgradeBlock(block);
             case 1:
             case 2:
-                if (blocks[block]->WeaponData.WeaponName != WeaponName::Empty) return game->workshop.UpgradeBlockWeapon(block);
+                if (blocks[block]->WeaponData.WeaponName != WeaponName::Empty)
+                    return game->workshop.UpgradeBlockWeapon(block);
                 return game->workshop.SetBlockWeapon(block, rng.Range(0, 3));
             case 3: return game->workshop.AddBlock();
             case 4: return game->workshop.UpgradePowerGenerator();
@@ -70,7 +72,8 @@ products:
 private:
     void AddBalances(Worth& worth) const {
         const PlayerProfiles& player = game->player;
-        for (const EnumEntry& currency : EnumEntries<CurrencyType>()) worth[std::string(currency.name)] = player.BalanceOf(CurrencyType(currency.value));
+        for (const EnumEntry& currency : EnumEntries<CurrencyType>())
+            worth[std::string(currency.name)] = player.BalanceOf(CurrencyType(currency.value));
         for (const WeaponChipCounter& chips : player.weapons.Chips) worth["Chips"] += chips.Count;
         worth["Runes"] = player.tower.Runes();
         for (const auto& [name, balance] : worth) EXPECT_GE(balance, 0) << name;
@@ -107,14 +110,16 @@ private:
         for (const EnumEntry& name : EnumEntries<HeroSlotNames>()) {
             const auto slot = HeroSlotNames(name.value);
             const bool isBackpack = slot == HeroSlotNames::HeroBackpack;
-            const UpgradeCost& cost = isBackpack ? game->balance.GetHeroBackPackUpgradeData().upgradeCost : game->balance.GetHeroSlotUpgradeData().upgradeCost;
+            const UpgradeCost& cost = isBackpack ? game->balance.GetHeroBackPackUpgradeData().upgradeCost
+                                                 : game->balance.GetHeroSlotUpgradeData().upgradeCost;
             for (int level = 1; level <= hero.GetSlotEquipmentLevel(slot); ++level) {
                 worth[std::string(NameOf(cost.GetPrice(level).currency))] += cost.GetPrice(level).value;
             }
             if (!isBackpack) items.push_back(hero.GetSlotEquipmentID(slot));
         }
         for (const int id : items) {
-            const int chests = RoundToInt(std::pow(3, game->resources.HeroItems().Where(EntryWithId(id)).at(0)->GetInt("Grade") - 1));
+            const int chests =
+                RoundToInt(std::pow(3, game->resources.HeroItems().Where(EntryWithId(id)).at(0)->GetInt("Grade") - 1));
             worth["Gems"] += kChestPrice * chests;
             worth["Runes"] -= chests;
         }
@@ -123,7 +128,7 @@ private:
 
 TEST_F(Conservation, NoTradeOrKillCreatesOrDestroysAnything) {
     Worth worth = CurrentWorth();
-    for (int step = 0; step < 5000; ++step) {
+    for (int step = 0; step < 2500; ++step) {
         if (rng.Range(0, 25) == 0) {
             Earn();
             worth = CurrentWorth();

@@ -1,7 +1,9 @@
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/i_level_service.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
+#include "game/data/definitions/level_so.h"
 #include "game/economy/player_profiles.h"
+#include "game/frame/resources/i_resource_manager.h"
 #include "support/disk_snapshot.h"
 #include "support/game_test.h"
 
@@ -18,7 +20,6 @@ given LevelProfile {"currentLevelID":4}
 given TowerStructureProfile {"gold":5000,"PowerData":{"Level":3},"Blocks":[{"Level":2}]}
 given RecordProfile {"isFirstTime":false,"isReachBoss":true})");
     ILevelService& levels = Service<ILevelService>();
-    const LevelSO* lastOfCycle = levels.CurrentLevel();
     const int capacity = Service<ITowerUpgradeData>().GetHeroBackPackUpgradeData().GetCapacity(0);
     Profile<HeroProfile>().SetGems(77);
     Service<IGameService>().SetInGameCoin(capacity + 1);
@@ -30,9 +31,11 @@ given RecordProfile {"isFirstTime":false,"isReachBoss":true})");
     EXPECT_THAT(stored->GetString("HeroProfile"), HasSubstr(R"("gems":77)"));
     EXPECT_THAT(stored->GetString("RecordProfile"), HasSubstr(R"("isFirstTime":true,"isReachBoss":false)"));
     EXPECT_THAT(stored->GetString("WeaponProfile"), HasSubstr(R"("UnlockedWeapons":[1,2,3,4,5,6])"));
-    EXPECT_THAT(stored->GetString("TowerStructureProfile"), testing::AllOf(HasSubstr(fmt::format(R"("gold":{},)", capacity)), HasSubstr(R"("PowerData":{"Level":0,)"), HasSubstr(R"("Blocks":[])")));
-    EXPECT_NE(levels.CurrentLevel(), nullptr);
-    EXPECT_NE(levels.CurrentLevel(), lastOfCycle);
+    EXPECT_THAT(stored->GetString("TowerStructureProfile"),
+                testing::AllOf(HasSubstr(fmt::format(R"("gold":{},)", capacity)),
+                               HasSubstr(R"("PowerData":{"Level":0,)"), HasSubstr(R"("Blocks":[])")));
+    const auto isFirstOfCycle = [](const ResourcesAddress& entry) { return entry.GetInt("Level") == 0; };
+    EXPECT_EQ(levels.CurrentLevel(), Service<IResourceManager>().Levels().LoadNow(isFirstOfCycle));
 
     Service<IGameService>().SetInGameCoin(capacity - 1);
     levels.UnlockLevel();

@@ -15,6 +15,7 @@ void HeroItemSO::Fields(FieldList& fields) {
     fields.Add("Definition", Definition);
     fields.Add("Grade", Grade);
     fields.Add("Prefab", Prefab);
+    fields.Add("NextGradeItemID", NextGradeItemID);
     fields.Add("DesiredSlotName", DesiredSlotName).Required();
     fields.Add("NameLocalizationKey", NameLocalizationKey);
 }
@@ -48,6 +49,18 @@ void HeroArmorItemSO::Fields(FieldList& fields) {
     fields.Add("rightFoot", rightFoot);
     fields.Add("rightHand", rightHand);
     fields.Add("rightLeg", rightLeg);
+}
+
+void HeroItemRepository::Fields(FieldList& fields) {
+    fields.Add("Hero", Hero);
+    fields.Add("Items", Items);
+}
+
+const HeroItemSO* HeroItemRepository::GetItem(int id) const {
+    for (const AssetRef<HeroItemSO>& item : Items) {
+        if (item->Id == id) return item.Get();
+    }
+    return Items.empty() ? nullptr : Items.front().Get();
 }
 
 }  // namespace pellowin

@@ -25,6 +25,8 @@ public:
     /// From 1.
     int Grade = 1;
     TemplateRef Prefab;
+    /// For designers: merging follows the catalogue's "NextGradeID".
+    int NextGradeItemID = 0;
     HeroSlotNames DesiredSlotName{};
     std::string NameLocalizationKey;
 
@@ -68,6 +70,17 @@ public:
     Sprite rightHand;
     Sprite rightLeg;
 
+    void Fields(FieldList& fields) override;
+};
+
+/// A hero together with a set of items.
+class HeroItemRepository final : public Asset {
+public:
+    TemplateRef Hero;
+    std::vector<AssetRef<HeroItemSO>> Items;
+
+    /// The first item stands in for an unknown id. Null when there are no items.
+    const HeroItemSO* GetItem(int id) const;
     void Fields(FieldList& fields) override;
 };
 

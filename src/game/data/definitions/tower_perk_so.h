@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/assets/asset.h"
+#include "engine/assets/asset_ref.h"
 #include "engine/assets/sprite.h"
 #include "game/data/enums.h"
 
@@ -42,6 +42,14 @@ public:
     /// Its picture for that holder, or else its general one.
     Sprite GetPerkUISprite(EvoPerkIconType iconType) const;
     void Fields(FieldList& fields) override;
+};
+
+/// A set of evolution perks.
+class TowerPerkRepository final : public Asset {
+public:
+    std::vector<AssetRef<TowerPerkSO>> TowerPerks;
+
+    void Fields(FieldList& fields) override { fields.Add("TowerPerks", TowerPerks); }
 };
 
 /// One thing that a level of the tower screen gives.

@@ -32,6 +32,7 @@ public:
     virtual std::string_view Key() const = 0;
     /// Puts it into its first-run state.
     virtual void SetDefault() = 0;
+    void ResetOnBuild() { SetDefault(); }
 
     void Setup(IPlayerProfileManager& owningStore) { profileManager = &owningStore; }
     /// `immediate` also flushes the preferences to the disk.
