@@ -9,6 +9,14 @@
 #include "game/ui/menus/navigation/navigation_toggle_sprite.h"
 #include "game/ui/menus/navigation/spotlight_controller.h"
 #include "game/ui/menus/scrolling/scroll_helpers.h"
+#include "game/ui/menus/tower/progress_bar.h"
+#include "game/ui/menus/tower/tower_screen.h"
+#include "game/ui/menus/tower/tower_upgrade_button.h"
+#include "game/ui/menus/weapons/weapon_card_button.h"
+#include "game/ui/menus/weapons/weapon_screen.h"
+#include "game/ui/menus/weapons/weapon_spin_popup.h"
+#include "game/ui/menus/weapons/weapon_upgrade_list.h"
+#include "game/ui/menus/weapons/weapon_upgrade_pop_up.h"
 
 namespace pellowin {
 
@@ -27,6 +35,20 @@ void AddMenuTypes(TypeRegistry& types) {
     types.Add<LevelNameSetter>("LevelNameSetter");
     types.Add<StarIdle>("StarIdle");
     types.Add<levelItemList>("LevelItemList");
+
+    types.Add<TowerScreen>("TowerScreen");
+    types.Add<TowerUpgradeButton>("TowerUpgradeButton");
+    types.Add<TowerUpgradeList>("TowerUpgradeList");
+    types.Add<TowerUpgradeItemList>("TowerUpgradeItemList");
+    types.Add<ProgressBar>("ProgressBar");
+
+    types.Add<WeaponScreen>("WeaponScreen");
+    types.Add<WeaponCardButton>("WeaponCardButton");
+    types.Add<WeaponUpgradePopUp>("WeaponUpgradePopUp");
+    types.Add<WeaponUpgradeCard>("WeaponUpgradeCard");
+    types.Add<WeaponUpgradeListAdapter>("WeaponUpgradeListAdapter");
+    types.Add<WeaponUpgradeList>("WeaponUpgradeList");
+    types.Add<WeaponSpinPopup>("WeaponSpinPopup");
 
     types.Add<ScrollViewScaler>("ScrollViewScaler");
     types.Add<ScrollViewCarousel>("ScrollViewCarousel");

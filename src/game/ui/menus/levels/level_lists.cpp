@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/controls/recycling_list.h"
-#include "engine/ui/controls/scroll_view.h"
 #include "game/frame/bootstrapper.h"
-#include "game/frame/events/i_event_bus.h"
 #include "game/frame/resources/i_pool_system.h"
 #include "game/ui/menus/levels/level_screen.h"
 #include "game/ui/menus/levels/level_thumbnail.h"
@@ -13,13 +11,7 @@
 namespace pellowin {
 namespace {
 
-/// The share of the whole road that is scrolled between two ticks.
-constexpr float kTickStep = 0.0025f;
-
-LevelThumbnail& ThumbnailIn(const Object& row) {
-    Object* child = row.FindChild("LevelThumbnail");
-    return (child ? *child : row).Require<LevelThumbnail>();
-}
+constexpr std::string_view kFace = "LevelThumbnail";
 
 void ShowLevel(LevelThumbnail& thumbnail, const IlevelItemList::LevelItemData& level, std::function<void()> onClick) {
     thumbnail.Init(level.isComplete, level.isLocked, level.name, level.difficulty, level.levelIndex,
@@ -35,27 +27,6 @@ void PlayProgress(LevelThumbnail* completed, LevelThumbnail* unlocked) {
 
 }  // namespace
 
-void LevelScreenListAdapter::SetData(Rows rows) {
-    SetItems(std::move(rows));
-    OnItemsSet.Invoke();
-}
-
-void LevelScreenListAdapter::SetItems(Rows rows) {
-    Data = std::move(rows);
-    List().ResetItems(static_cast<int>(Data.size()));
-}
-
-void LevelScreenListAdapter::AddItemsAt(int index, const Rows& rows) {
-    Data.insert(Data.begin() + Clamp(index, 0, List().Count()), rows.begin(), rows.end());
-    SetItems(std::move(Data));
-}
-
-void LevelScreenListAdapter::RemoveItemsFrom(int index, int count) {
-    index = Clamp(index, 0, List().Count());
-    Data.erase(Data.begin() + index, Data.begin() + index + Clamp(count, 0, List().Count() - index));
-    SetItems(std::move(Data));
-}
-
 void LevelScreenListAdapter::ScrollToLevel(int levelIndex) {
     if (const int position = PositionOf(levelIndex); position >= 0) List().ScrollTo(position);
 }
@@ -64,23 +35,8 @@ void LevelScreenListAdapter::PlayUnlockSequence(int completedLevel, int unlocked
     StartRoutine(UnlockSequence(completedLevel, unlockedLevel));
 }
 
-void LevelScreenListAdapter::OnCreate() {
-    Bootstrapper::Inject(this, eventBus);
-    List().OnBindRow.Add(this, &LevelScreenListAdapter::Bind);
-    List().View().onValueChanged.Add(this, &LevelScreenListAdapter::Tick);
-}
-
-RecyclingList& LevelScreenListAdapter::List() const {
-    return GetObject().Require<RecyclingList>();
-}
-
 void LevelScreenListAdapter::Bind(Object& row, int position) {
-    ShowLevel(ThumbnailIn(row), Data.at(position), onClick);
-}
-
-void LevelScreenListAdapter::Tick(float normalizedPosition) {
-    const int centered = RoundToInt(normalizedPosition / kTickStep);
-    if (eventBus && std::exchange(lastCenteredIndex, centered) != centered) eventBus->Publish(BusKeys::TowerScroll);
+    ShowLevel(FaceOf(row, kFace).Require<LevelThumbnail>(), Data.at(position), onClick);
 }
 
 Routine LevelScreenListAdapter::UnlockSequence(int completedLevel, int unlockedLevel) {
@@ -96,7 +52,7 @@ int LevelScreenListAdapter::PositionOf(int levelIndex) const {
 
 LevelThumbnail* LevelScreenListAdapter::ThumbnailInView(int levelIndex) const {
     const Object* row = List().RowOf(PositionOf(levelIndex));
-    return row ? &ThumbnailIn(*row) : nullptr;
+    return row ? &FaceOf(*row, kFace).Require<LevelThumbnail>() : nullptr;
 }
 
 void levelItemList::Fields(FieldList& fields) {

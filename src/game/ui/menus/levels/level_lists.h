@@ -3,16 +3,14 @@
 #include <map>
 #include <vector>
 
-#include "core/signal.h"
 #include "engine/assets/template.h"
+#include "game/ui/menus/scrolling/recycled_rows.h"
 
 namespace pellowin {
 
-class IEventBus;
 class IPoolSystem;
 class LevelScreen;
 class LevelThumbnail;
-class RecyclingList;
 
 /// A list of the level road's rows.
 class IlevelItemList {
@@ -32,37 +30,28 @@ protected:
 };
 
 /// The level road on the recycling list of its object: only the rows in view exist.
-class LevelScreenListAdapter final : public Component, public IlevelItemList {
+class LevelScreenListAdapter final : public RecycledRows<IlevelItemList::LevelItemData>, public IlevelItemList {
 public:
+    LevelScreenListAdapter() : RecycledRows(kTickStep) {}
+
     /// What a tap on any row does.
     void Init(std::function<void()> newOnClick) { onClick = std::move(newOnClick); }
-    /// Replaces the rows, then raises `OnItemsSet`.
-    void SetData(Rows rows);
-    void SetItems(Rows rows);
-    void AddItemsAt(int index, const Rows& rows);
-    void RemoveItemsFrom(int index, int count);
 
     /// Puts that level's row at the top of the view, if it has one.
     void ScrollToLevel(int levelIndex);
     /// Once the list has scrolled into place. Nothing plays unless the completed level is in view.
     void PlayUnlockSequence(int completedLevel, int unlockedLevel);
 
-    Signal<> OnItemsSet;
-
 private:
-    void OnCreate() override;
-    RecyclingList& List() const;
-    void Bind(Object& row, int position);
-    void Tick(float normalizedPosition);
+    static constexpr float kTickStep = 0.0025f;
+
+    void Bind(Object& row, int position) override;
     Routine UnlockSequence(int completedLevel, int unlockedLevel);
     /// -1 when it has no row.
     int PositionOf(int levelIndex) const;
     LevelThumbnail* ThumbnailInView(int levelIndex) const;
 
-    Rows Data;
-    IEventBus* eventBus = nullptr;
     std::function<void()> onClick;
-    int lastCenteredIndex = -1;
 };
 
 /// The same road with every row alive, each made from its own template. It suits a short list.
