@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,8 @@ void Init(LocalizationManager& manager);
 
 /// The key's text in the player's language; the key itself while there is no manager.
 std::string Localize(std::string_view key);
+
+/// `TimeFormatter::ToPrettyTime`, with its units in the player's language.
+std::string LocalizeDuration(std::int64_t totalSeconds);
 
 }  // namespace pellowin

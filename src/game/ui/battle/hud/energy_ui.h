@@ -17,7 +17,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    /// All that shows. It is hidden while the run is finished, and returns after a respawn.
+    /// The panel that it is on. That is hidden while the run is finished, and returns after a respawn.
     Ref<Object> face;
     Ref<Slider> slider;
     Ref<Text> txtCount;

@@ -7,8 +7,8 @@
 #include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/profiles/i_player_profile_manager.h"
 #include "game/data/profiles/tower_structure_profile.h"
+#include "game/device/localization/localize.h"
 #include "game/frame/bootstrapper.h"
-#include "game/frame/time_formatter.h"
 #include "game/trustedtime/trusted_time_clock.h"
 
 namespace pellowin {
@@ -61,8 +61,7 @@ void EnergyHolder::ShowCountdown() {
     timerTag->SetActive(isCounting);
     if (!isCounting) return;
     const std::chrono::duration<double> elapsed = *now - structureProfile->LastTimeAddedEnergyUtc();
-    textTimer->SetText(
-        TimeFormatter::ToPrettyTime(TruncateToInt64(energyData->DurationToEarnEnergy - elapsed.count())));
+    textTimer->SetText(LocalizeDuration(TruncateToInt64(energyData->DurationToEarnEnergy - elapsed.count())));
 }
 
 }  // namespace pellowin

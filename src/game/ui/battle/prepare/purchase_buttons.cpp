@@ -10,10 +10,20 @@
 namespace pellowin {
 
 void PurchaseButton::ForwardTapsOf(Button& button) {
-    button.onClick.Add(this, [this] { OnClick.Invoke(); });
+    button.onClick.Add(this, [this] {
+        const int price = shownPrice;
+        OnClick.Invoke();
+        if (shownPrice != price) onBought.Invoke();
+    });
+}
+
+void PurchaseButton::ShowPrice(Text& label, int price) {
+    shownPrice = price;
+    label.SetText(std::to_string(price));
 }
 
 void BuyBlockButton::Fields(FieldList& fields) {
+    PurchaseButton::Fields(fields);
     fields.Add("priceEnabled", priceEnabled).Required();
     fields.Add("buttonEnabled", buttonEnabled).Required();
     fields.Add("imgBackground", imgBackground).Required();
@@ -25,7 +35,7 @@ void BuyBlockButton::Fields(FieldList& fields) {
 }
 
 void BuyBlockButton::Init(int price) {
-    priceEnabled->SetText(std::to_string(price));
+    ShowPrice(*priceEnabled, price);
 }
 
 void BuyBlockButton::SetInteractable(bool value) {
@@ -35,6 +45,7 @@ void BuyBlockButton::SetInteractable(bool value) {
 }
 
 void BuyWeaponButton::Fields(FieldList& fields) {
+    PurchaseButton::Fields(fields);
     fields.Add("buyButton", buyButton).Required();
     fields.Add("weaponImage", weaponImage).Required();
     fields.Add("price", price).Required();
@@ -48,7 +59,7 @@ void BuyWeaponButton::Fields(FieldList& fields) {
 
 void BuyWeaponButton::init(Sprite image, int cost) {
     weaponImage->SetSprite(image);
-    price->SetText(std::to_string(cost));
+    ShowPrice(*price, cost);
 }
 
 void BuyWeaponButton::SetInteractble(bool value) {
@@ -58,6 +69,7 @@ void BuyWeaponButton::SetInteractble(bool value) {
 }
 
 void PowerUpgradeButton::Fields(FieldList& fields) {
+    PurchaseButton::Fields(fields);
     fields.Add("enabledObj", enabledObj).Required();
     fields.Add("statAmountEnabled", statAmountEnabled).Required();
     fields.Add("priceEnabled", priceEnabled).Required();
@@ -73,8 +85,8 @@ void PowerUpgradeButton::Init(float statAmount, int price) {
     const std::string rate = FormatDecimal(rounded, 0, 2) + Localize("TEXT_BATTLESCREEN_PER_SECOND");
     statAmountEnabled->SetText(rate);
     statAmountDisabled->SetText(rate);
-    priceEnabled->SetText(std::to_string(price));
-    priceDisabled->SetText(std::to_string(price));
+    ShowPrice(*priceEnabled, price);
+    ShowPrice(*priceDisabled, price);
 }
 
 bool PowerUpgradeButton::Interactable() const {

@@ -3,6 +3,7 @@
 #include "core/signal.h"
 #include "engine/assets/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/designer_event.h"
 
 namespace pellowin {
 
@@ -14,10 +15,18 @@ class Text;
 /// numbers it is given: a tap is passed on whatever the look, and the service refuses what cannot be paid.
 class PurchaseButton : public Component {
 public:
+    void Fields(FieldList& fields) override { fields.Add("onBought", onBought); }
+
     Signal<> OnClick;
 
 protected:
     void ForwardTapsOf(Button& button);
+    void ShowPrice(Text& label, int price);
+
+private:
+    /// A tap bought something: the screen answered it with another price.
+    DesignerEvent onBought;
+    int shownPrice = 0;
 };
 
 /// Sells one more block.

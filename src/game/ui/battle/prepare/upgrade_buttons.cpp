@@ -29,6 +29,7 @@ bool IsPlainLevel(State state) {
 }  // namespace
 
 void UpgradeButton::Fields(FieldList& fields) {
+    PurchaseButton::Fields(fields);
     fields.Add("evolutionLableEnabled", evolutionLableEnabled).Required();
     fields.Add("statAmountEnabled", statAmountEnabled).Required();
     fields.Add("priceEnabled", priceEnabled).Required();
@@ -39,7 +40,7 @@ void UpgradeButton::ShowOffer(int evolutionLevel, float statAmount, int price) {
     constexpr float kWholeFrom = 100;
     evolutionLableEnabled->SetText(Localize("TEXT_BATTLESCREEN_EV_LABLE") + std::to_string(evolutionLevel));
     statAmountEnabled->SetText(FormatDecimal(statAmount, 0, statAmount < kWholeFrom ? 1 : 0));
-    priceEnabled->SetText(std::to_string(price));
+    ShowPrice(*priceEnabled, price);
 }
 
 void UpgradeButton::ChooseState(bool isMaxLevel, bool isEvo, bool canBuy) {
@@ -59,6 +60,8 @@ void BlockUpgradeButton::Fields(FieldList& fields) {
     fields.Add("objBuyButton", objBuyButton).Required();
     fields.Add("objMaxLevel", objMaxLevel).Required();
     fields.Add("SliderFill", SliderFill).Required();
+    fields.Add("imgBlock", imgBlock).Required();
+    fields.Add("blockSprites", blockSprites).Required();
     fields.Add("imgBackground", imgBackground).Required();
     fields.Add("imgBuyButton", imgBuyButton).Required();
     fields.Add("spriteBackgroundNormal", spriteBackgroundNormal).Required();
@@ -74,6 +77,7 @@ void BlockUpgradeButton::Init(int evolutionLevel, float statAmount, int price, i
     constexpr int kEvoLevel = TowerBlockData::kTopLevel - 1;
     ShowOffer(evolutionLevel, statAmount, price);
     SliderFill->SetFillAmount(static_cast<float>(level) / kEvoLevel);
+    imgBlock->SetSprite(blockSprites.at(Clamp(level, 0, kEvoLevel)));
     ChooseState(level > kEvoLevel, level == kEvoLevel, canBuy);
 
     const bool isMaxLevel = state == State::MaxLevel;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "game/ui/battle/prepare/purchase_buttons.h"
 
 namespace pellowin {
@@ -39,6 +41,9 @@ private:
     Ref<Object> objBuyButton;
     Ref<Object> objMaxLevel;
     Ref<Image> SliderFill;
+    Ref<Image> imgBlock;
+    /// For each level below the top one.
+    std::vector<Sprite> blockSprites;
     Ref<Image> imgBackground;
     Ref<Image> imgBuyButton;
     Sprite spriteBackgroundNormal;

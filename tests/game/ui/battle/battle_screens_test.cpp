@@ -1,0 +1,193 @@
+#include <fmt/format.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/contracts/i_chest_service.h"
+#include "game/contracts/i_game_service.h"
+#include "game/contracts/run_registries.h"
+#include "game/data/balance/i_tower_upgrade_data.h"
+#include "game/data/profiles/hero_profile.h"
+#include "game/data/profiles/tower_structure_profile.h"
+#include "game/frame/events/i_event_bus.h"
+#include "game/frame/screens/i_screen_manager.h"
+#include "game/run/checkpoints/check_point_controller.h"
+#include "game/run/tower/tower_block_controller.h"
+#include "game/ui/battle/hud/ability_ui.h"
+#include "game/ui/battle/prepare/tower_floor_ui.h"
+#include "support/game_test.h"
+
+namespace pellowin {
+namespace {
+
+class BattleScreens : public GameTest {
+protected:
+    /// `blocks` is the stored list.
+    void Open(std::string_view blocks = "[]", int gold = 0) {
+        Play(fmt::format(R"(given tutorial-done
+                            given TowerStructureProfile {{"gold":{},"Blocks":{}}}
+                            wait-for screen BattleScreen)",
+                         gold, blocks));
+    }
+
+    void StartRun(std::string_view blocks = "[]") {
+        Open(blocks);
+        Play("tap PlayButton\nwait 1");
+    }
+
+    template <class T>
+    static std::vector<T*> All() {
+        return Scene::Current().Root().GetAllInChildren<T>();
+    }
+
+    Object& OnScreen(std::string_view path) {
+        return *Service<IScreenManager>().CurrentScreen()->GetObject().FindChild(path);
+    }
+    float FillOf(std::string_view path) { return OnScreen(path).Require<Image>().FillAmount(); }
+};
+
+TEST_F(BattleScreens, RowsSitBesideTheirBlocksAtEveryShape) {
+    Open("[{},{},{},{},{},{}]");
+    for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
+        Shared<Display>().SetWindowSize(RoundToInt(window.x), RoundToInt(window.y));
+        Play("wait 3");
+        const auto rows = All<TowerFloorUI>();
+        const auto blocks = All<TowerBlockController>();
+        ASSERT_EQ(rows.size(), 6);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const Vec2 block = Camera::Main()->WorldToScreenPoint(blocks.at(i)->GetObject().Position()).XY();
+            const Rect row = RectTransform::Of(rows[i]->GetObject()).ScreenRect();
+            EXPECT_NEAR(row.Center().y, block.y, 4) << "row " << i << " at " << window.x << "x" << window.y;
+            EXPECT_LE(row.max.x, window.x);
+            EXPECT_TRUE(RectTransform::Of(rows[i]->TowerBlockDragHandler->GetObject()).ScreenRect().Contains(block));
+        }
+    }
+}
+
+TEST_F(BattleScreens, UpgradeButtonsChooseTheirLook) {
+    using enum UpgradeButton::State;
+    struct Case {
+        int blockLevel;
+        int weaponLevel;
+        int gold;
+        UpgradeButton::State state;
+    };
+    constexpr int kRich = 1000000;
+    Open(R"([{"WeaponData":{"WeaponName":2}}])");
+    TowerStructureProfile& structure = Profile<TowerStructureProfile>();
+    for (const Case& test : {Case{2, 6, kRich, Normal}, Case{0, 4, 0, Disabled}, Case{3, 23, kRich, Evo},
+                             Case{3, 5, 0, EvoDisabled}, Case{4, 24, 0, MaxLevel}}) {
+        structure.Blocks[0]->Level = test.blockLevel;
+        structure.Blocks[0]->WeaponData.Level = test.weaponLevel;
+        structure.SetGold(test.gold);
+        structure.StateHasChanged();
+        EXPECT_EQ(All<BlockUpgradeButton>().at(0)->GetState(), test.state);
+        EXPECT_EQ(All<WeaponUpgradeButton>().at(0)->GetState(), test.state);
+    }
+}
+
+TEST_F(BattleScreens, AShortOfferHidesTheMissingSlots) {
+    Open("[{}]");
+    Profile<TowerStructureProfile>().WeaponForThisLevel = {WeaponName::Saw};
+    Profile<TowerStructureProfile>().StateHasChanged();
+    EXPECT_EQ(All<BuyWeaponButton>().size(), 1);
+}
+
+TEST_F(BattleScreens, APerkChoiceOffersALonePerkAndClosesWithoutAny) {
+    Open("[{}]");
+    auto& pool = const_cast<std::vector<int>&>(Service<ITowerUpgradeData>().GetBlockUpgradeData().StartPerks);
+    pool.resize(1);
+    Service<IScreenManager>().ShowPopup("SelectBlockPerkPopup", {}, {}, {0});
+    Play("wait-for object Card1\nwait-for gone Card2 within 0.1\ntap Card1");
+    EXPECT_EQ(Profile<TowerStructureProfile>().Blocks[0]->PerkID, pool[0]);
+
+    pool.clear();
+    Service<IScreenManager>().ShowPopup("SelectBlockPerkPopup", {}, {}, {0});
+    Play("wait-for log No Perk Exist For Player\nwait-for screen BattleScreen within 1");
+}
+
+TEST_F(BattleScreens, AbilitiesAndPowerReturnAfterARespawn) {
+    StartRun(R"([{"WeaponData":{"WeaponName":2}},{"WeaponData":{"WeaponName":2}},{"Level":4,"PerkID":10}])");
+    EXPECT_EQ(All<WeaponAbilityUI>().size(), 1);
+    Service<IGameService>().GameEnded(EndGameReason::HeroDead);
+    Play(R"(wait-for gone Power/Count within 1
+            wait-for gone HeroAbility/Button within 1
+            wait-for object Power/Count within 10
+            wait-for object HeroAbility/Button within 1
+            wait-for object WeaponAbility/Button within 1)");
+}
+
+TEST_F(BattleScreens, ProgressOutlivesTheLastCheckpoint) {
+    StartRun();
+    const float before = FillOf("Progress/Fill");
+    for (const auto& checkpoint : Service<ICheckPointRegistry>().Values()) {
+        checkpoint->DeadWithoutNotify();
+        checkpoint->GetObject().Destroy();
+    }
+    Play("wait 2");
+    EXPECT_GT(FillOf("Progress/Fill"), before);
+    EXPECT_LT(FillOf("Progress/Fill"), 0.2f);
+}
+
+TEST_F(BattleScreens, TheBossBarTrailsDamageButNotHealing) {
+    StartRun();
+    Service<IEventBus>().Publish(BusKeys::SetBossVisible, true);
+    Service<IGameService>().SetBossHp(40, 100);
+    Play("wait 0.25");
+    EXPECT_FLOAT_EQ(FillOf("BossHealth/Health"), 0.4f);
+    EXPECT_FLOAT_EQ(FillOf("BossHealth/Fill"), 1);
+    Play("wait 0.5");
+    EXPECT_NEAR(FillOf("BossHealth/Fill"), 0.65f, 0.05f);
+    Service<IGameService>().SetBossHp(90, 100);
+    EXPECT_FLOAT_EQ(FillOf("BossHealth/Fill"), 0.9f);
+}
+
+TEST_F(BattleScreens, TimeRestartsHoweverThePausePopupGoes) {
+    StartRun();
+    Play("tap PauseButton\nwait 1");
+    EXPECT_EQ(Time::Scale(), 0);
+    Service<IScreenManager>().CloseCurrentPopup();
+    Play("wait 0.1");
+    EXPECT_EQ(Time::Scale(), 1);
+
+    Service<IGameService>().SetInGameCoin(5);
+    Play("tap PauseButton\ntap LeaveButton\nwait-for popup EndGamePopUp\nwait 1");
+    EXPECT_EQ(Time::Scale(), 0) << "the pause popup must not restart what its successor stopped";
+}
+
+TEST_F(BattleScreens, DoublingNeedsTheWholeAdAndSaturates) {
+    StartRun();
+    IGameService& game = Service<IGameService>();
+    game.SetInGameCoin(2000000000);
+    game.GameEnded(EndGameReason::PlayerExit);
+    Play("ads skip\ntap DoubleButton\nwait 4");
+    EXPECT_EQ(game.InGameCoin(), 2000000000);
+    Play("ads watch\ntap DoubleButton\nwait-for gone DoubleButton\nwait 2\ntap CollectButton\nwait 1");
+    EXPECT_EQ(Profile<TowerStructureProfile>().Gold(), INT32_MAX);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(BattleScreens, QuittingAtTheEndPopupKeepsTheCoins) {
+    StartRun();
+    Service<IGameService>().SetInGameCoin(70);
+    Service<IGameService>().GameEnded(EndGameReason::PlayerExit);
+    Play("wait-for popup EndGamePopUp\nrestart\nexpect TowerStructureProfile.gold == 70");
+}
+
+TEST_F(BattleScreens, OnlyAChestOfTheShopCanBeBoughtAgain) {
+    Open();
+    IChestService& chests = Service<IChestService>();
+    chests.TryOpenMultipleMidGame("Common Chest Level1 Stage1", 1);
+    Play("wait-for event Chest_Opend\nwait-for gone BuyOneButton within 0.1\ntap ContinueButton");
+
+    HeroProfile& hero = Profile<HeroProfile>();
+    while (!chests.CanOpenChest(ChestIds::kRare)) hero.SetGems(hero.Gems() + 1);
+    chests.TryOpenChest(ChestIds::kRare, true);
+    Play("wait-for object BuyTenButton/TooCostly\nwait-for gone BuyOneButton/TooCostly within 0.1\ntap BuyOneButton");
+    EXPECT_EQ(hero.Gems(), 0);
+    Play("wait-for object BuyOneButton/TooCostly\ntap BuyOneButton\nwait-for event ShowGemScreen");
+}
+
+}  // namespace
+}  // namespace pellowin
