@@ -11,6 +11,7 @@ class DummyTarget final : public Component, public IDamageable, public IWeight {
 public:
     Team GetTeam() const override { return team; }
     bool IsReady() const override { return isReady; }
+    bool CanBeEffected() const override { return canBeEffected; }
     float HP() const override { return hp; }
     void SetHP(float value) override { hp = value; }
     float MaxHealth() const override { return hp; }
@@ -27,6 +28,7 @@ public:
 
     Team team = Team::Enemy;
     bool isReady = true;
+    bool canBeEffected = false;
     float hp = 100;
     float defence = 0;
     float weight = 0;

@@ -25,6 +25,10 @@ constexpr float kMarkerGap = 1.2f;
 constexpr Seconds kMarkerLifetime = 20;
 constexpr float kChanceOfBoss = 0.3f;
 
+RocketProjectile& CreateRocket(const Template& source, const Object& from) {
+    return Instantiate(source, from.Position(), from.WorldRotation()).Require<RocketProjectile>();
+}
+
 }  // namespace
 
 void RocketWeapon::Fields(FieldList& fields) {
@@ -91,14 +95,11 @@ void RocketWeapon::FireFromRack(const IDamageable& target) {
     Object& racked = *rockets[rocketIndex++];
     racked.SetActive(false);
     const float speed = rocketStartSpeed * Random().Range(kSlowestRocketShare, 1.0f);
-    CreateRocket(racked).Initialize(speed, baseDamage, homing ? target.GetTransform() : nullptr, false, frame.Bus());
+    CreateRocket(*rocketPrefab, racked)
+        .Initialize(speed, baseDamage, homing ? target.GetTransform() : nullptr, false, frame.Bus());
     frame.PublishShot();
     if (rocketHolder) KickBack(*rocketHolder, holderRest, holderKickDistance, holderKickTime);
     frame.Bus().Publish(BusKeys::TWRocket);
-}
-
-RocketProjectile& RocketWeapon::CreateRocket(const Object& from) const {
-    return Instantiate(*rocketPrefab, from.Position(), from.WorldRotation()).Require<RocketProjectile>();
 }
 
 Routine RocketWeapon::Reload() {
@@ -135,6 +136,8 @@ Routine RocketWeapon::Barrage(Vec2 ground) {
     markers.SetPosition(ground);
     markers.DestroyAfter(abilityDuration + kMarkerLifetime);
 
+    const TemplateRef& heavy = frame.Evolution().AbilityPrefab;
+    const Template& source = *(heavy ? heavy : rocketPrefab);
     const Ref<Object> boss = BossTransform();
     const double start = Time::Now();
     for (int i = 0; i < kBarrageSize; ++i) {
@@ -144,7 +147,7 @@ Routine RocketWeapon::Barrage(Vec2 ground) {
         Object& marker = Scene::Current().Create(fmt::format("RocketTarget_{0}", i), &markers);
         marker.SetLocalPosition({kMarkerGap * static_cast<float>(i), 0});
         Object* target = boss && Random().Value() < kChanceOfBoss ? boss.Get() : &marker;
-        CreateRocket(*firePoint).Initialize(abilityRocketStartSpeed, abilityDamage, target, true, frame.Bus());
+        CreateRocket(source, *firePoint).Initialize(abilityRocketStartSpeed, abilityDamage, target, true, frame.Bus());
         frame.Bus().Publish(BusKeys::TWRocketShot);
     }
 }

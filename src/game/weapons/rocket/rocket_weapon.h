@@ -9,7 +9,6 @@ namespace pellowin {
 
 class IDamageable;
 class IEnemyRegistry;
-class RocketProjectile;
 
 /// The tower weapon that fires homing rockets from a rack at the nearest enemy, and reloads when the rack is empty.
 /// Its ability tilts it up and rains ten rockets on the road ahead, some of them on the boss.
@@ -28,7 +27,6 @@ private:
     void Initialise();
     IDamageable* NearestInReach() const;
     void FireFromRack(const IDamageable& target);
-    RocketProjectile& CreateRocket(const Object& from) const;
     Routine Reload();
 
     void UseAbility();
@@ -36,6 +34,7 @@ private:
     Routine Barrage(Vec2 ground);
     Object* BossTransform() const;
 
+    /// The barrage fires it too, unless the evolution has an ability template.
     TemplateRef rocketPrefab;
     /// Where the barrage leaves.
     Ref<Object> firePoint;
