@@ -54,7 +54,7 @@ public:
     virtual std::vector<int> GetUnlockedBlockPerks() const = 0;
     virtual std::vector<int> GetUnlockedWeaponPerks(WeaponName weaponName) const = 0;
 
-    /// Recomputes the stats of the hero, the blocks and their weapons. Answers once the perks are in them.
+    /// Recomputes the stats of the hero, the blocks and their weapons. Answers when they are complete.
     virtual void RefreshTowerStats(Reply<> onDone = {}) = 0;
 
     // Dragging is relayed between the preparation screen and the tower in the scene. Nothing is reordered here.

@@ -104,7 +104,7 @@ void HeroService::SetSlotKind(const HeroItemSO& item) {
     }
 }
 
-bool HeroService::IsBetterThanEquipped(const HeroItemSO& item) const {
+bool HeroService::CompareItemISBetter(const HeroItemSO& item) const {
     const HeroItemSO& equipped = ItemWithId(profiles.hero.GetSlotEquipmentID(item.DesiredSlotName));
     return stats.Strength(item) > stats.Strength(equipped);
 }
@@ -114,14 +114,14 @@ void HeroService::EquipBestItems() {
         eventBus.Publish(BusKeys::EquipBestItems);
         for (const HeroItemSO* item : InventoryItems()) {
             logger.Try([&] {
-                if (IsBetterThanEquipped(*item)) SetHeroItemInSlot(item->DesiredSlotName, item->Id);
+                if (CompareItemISBetter(*item)) SetHeroItemInSlot(item->DesiredSlotName, item->Id);
             });
         }
     });
 }
 
 bool HeroService::CanEquipBestItems() const {
-    const auto isBetter = [this](const HeroItemSO* item) { return IsBetterThanEquipped(*item); };
+    const auto isBetter = [this](const HeroItemSO* item) { return CompareItemISBetter(*item); };
     bool hasBetter = false;
     logger.Try([&] { hasBetter = std::ranges::any_of(InventoryItems(), isBetter); });
     return hasBetter;
@@ -169,7 +169,7 @@ void HeroService::UpgradeHeroSlotLevelToMax(HeroSlotNames slotName, Reply<> onDo
 }
 
 /// In the order of their first copies. It reads only the catalogue, so that it need not wait for any item.
-std::vector<HeroService::Merge> HeroService::MergeableItems() const {
+std::vector<HeroService::Merge> HeroService::HasMergableItems() const {
     const std::vector<int>& inventory = profiles.hero.inventoryItemIDs;
     const auto items = resources.HeroItems();
     std::vector<Merge> merges;
@@ -189,7 +189,7 @@ void HeroService::MergeItems(Reply<const RewardCells&> onDone) {
     logger.Try([&] {
         std::vector<int>& inventory = profiles.hero.inventoryItemIDs;
         std::vector<int> madeIDs;
-        for (const Merge& merge : MergeableItems()) {
+        for (const Merge& merge : HasMergableItems()) {
             inventory.insert(inventory.end(), merge.times, merge.nextGradeID);
             for (int i = 0; i < merge.times * kCopiesPerMerge; ++i) RemoveOneCopy(inventory, merge.id);
             madeIDs.push_back(merge.nextGradeID);

@@ -26,7 +26,7 @@ public:
     float GetHeroDEFStat() const override { return stats.Defence(); }
 
     void MergeItems(Reply<const RewardCells&> onDone = {}) override;
-    bool CanMerge() const override { return !MergeableItems().empty(); }
+    bool CanMerge() const override { return !HasMergableItems().empty(); }
     void EquipBestItems() override;
     bool CanEquipBestItems() const override;
 
@@ -41,11 +41,11 @@ private:
 
     const HeroItemSO& ItemWithId(int id) const;
     std::vector<const HeroItemSO*> InventoryItems() const;
-    bool IsBetterThanEquipped(const HeroItemSO& item) const;
+    bool CompareItemISBetter(const HeroItemSO& item) const;
     void SetSlotKind(const HeroItemSO& item);
     CostValue NextLevelPrice(HeroSlotNames slotName) const;
     bool TryBuyLevel(HeroSlotNames slotName);
-    std::vector<Merge> MergeableItems() const;
+    std::vector<Merge> HasMergableItems() const;
 
     PlayerProfiles profiles;
     IResourceManager& resources;

@@ -35,7 +35,7 @@ bool RewardGranter::TryAdd(RewardType type, int amount) const {
         case Chips_Laser: profiles.weapons.AddChips(ChipType::LaserChips, amount); break;
         case Chips_Rocket: profiles.weapons.AddChips(ChipType::RocketChips, amount); break;
         case InGameGold: eventBus.Publish(BusKeys::AddInGameCoin, amount); break;
-        case AdSkippingTickets: throw std::logic_error("The reward AdSkippingTickets is not supported.");
+        case AdSkippingTickets: throw std::logic_error("XP Not Implemented! (AdSkippingTickets)");
         default: return false;
     }
     return true;

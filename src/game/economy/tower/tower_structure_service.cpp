@@ -41,7 +41,7 @@ TowerStructureService::TowerStructureService(IResourceManager& resources, IPlaye
 void TowerStructureService::AddBlock(Reply<> onDone) {
     logger.Try([&] {
         const int blockIndex = static_cast<int>(structure.Blocks.size());
-        if (blockIndex >= profiles.tower.Blocks() || !TrySpend(GetBlockBuyPrice())) return;
+        if (blockIndex >= profiles.tower.Blocks() || !SpendAndReport(GetBlockBuyPrice())) return;
         structure.Blocks.push_back(std::make_shared<TowerBlockData>());
         structure.Save(true);
 
@@ -70,7 +70,7 @@ void TowerStructureService::SetBlockWeapon(int blockIndex, int weaponIndex, Repl
     logger.Try([&] {
         TowerBlockData& block = BlockAt(blockIndex);
         const WeaponName weaponName = structure.GetWeaponName(weaponIndex);
-        if (!TrySpend(WholeAt(WeaponRow(balance, weaponName).InGameUpgradePrice, 0))) return;
+        if (!SpendAndReport(WholeAt(WeaponRow(balance, weaponName).InGameUpgradePrice, 0))) return;
         block.WeaponData = {.WeaponName = weaponName};
         structure.Save(true);
 
@@ -87,7 +87,7 @@ void TowerStructureService::UpgradeBlockWeapon(int blockIndex, Reply<> onDone) {
         if (weapon.Level >= TowerWeaponData::kTopLevel) return;
         const bool isEvolution = weapon.IsEvo();
         const bool isPaid =
-            TrySpend(WholeAt(WeaponRow(balance, weapon.WeaponName).InGameUpgradePrice, weapon.Level + 1));
+            SpendAndReport(WholeAt(WeaponRow(balance, weapon.WeaponName).InGameUpgradePrice, weapon.Level + 1));
         if (isPaid) ++weapon.Level;
         structure.Save(true);
 
@@ -120,7 +120,7 @@ void TowerStructureService::UpgradeBlock(int blockIndex, Reply<> onDone) {
     logger.Try([&] {
         TowerBlockData& block = BlockAt(blockIndex);
         if (block.Level >= TowerBlockData::kTopLevel) return onDone();
-        const bool isPaid = TrySpend(GetBlockBuyUpgradeData(block.Level + 1).price);
+        const bool isPaid = SpendAndReport(GetBlockBuyUpgradeData(block.Level + 1).price);
         if (isPaid) ++block.Level;
         structure.Save(true);
 
@@ -151,7 +151,7 @@ void TowerStructureService::SetBlockPerk(int blockIndex, int perkID, Reply<> onD
 void TowerStructureService::UpgradePowerGenerator(Reply<> onDone) {
     logger.Try([&] {
         PowerData& power = structure.PowerData;
-        if (TrySpend(GetPowerUpgradePrice(power.Level))) {
+        if (SpendAndReport(GetPowerUpgradePrice(power.Level))) {
             power.Level = SaturatingAdd(power.Level, 1);
             power.Rate = ValueAt(balance.GetPowerUpgradeData().GenerateEnergyPerSecound, power.Level);
             structure.Save(true);
@@ -225,7 +225,7 @@ TowerBlockData& TowerStructureService::BlockAt(int blockIndex) const {
     return *structure.Blocks[blockIndex];
 }
 
-bool TowerStructureService::TrySpend(int gold) {
+bool TowerStructureService::SpendAndReport(int gold) {
     if (structure.Gold() < gold) return false;
     profiles.AddToBalance(CurrencyType::Gold, -gold);
     return true;

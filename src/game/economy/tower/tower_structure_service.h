@@ -36,7 +36,7 @@ public:
 private:
     TowerBlockData& BlockAt(int blockIndex) const;
     int LevelId() const { return profiles.level.CurrentLevel(); }
-    bool TrySpend(int gold);
+    bool SpendAndReport(int gold);
     void AnnounceRebuild() const;
     void ShowBlockPerkChoice(int blockIndex, Reply<> onDone);
     void ShowWeaponPerkChoice(int blockIndex, Reply<> onDone);
