@@ -1,6 +1,7 @@
 #include "game/ui/menus/menu_types.h"
 
 #include "game/ui/menus/disable_object_base_on_build.h"
+#include "game/ui/menus/hero/hero_menu_types.h"
 #include "game/ui/menus/levels/level_name_setter.h"
 #include "game/ui/menus/levels/level_screen.h"
 #include "game/ui/menus/levels/level_thumbnail.h"
@@ -21,6 +22,8 @@
 namespace pellowin {
 
 void AddMenuTypes(TypeRegistry& types) {
+    AddHeroMenuTypes(types);
+
     types.Add<NavigationBar>("NavigationBar");
     types.Add<NavigationToggleSprite>("NavigationToggleSprite");
     types.Add<InfoBadge>("InfoBadge");
