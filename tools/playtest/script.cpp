@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "core/json.h"
+#include "playtest/autoplay/autoplay.h"
 #include "playtest/game_view.h"
 #include "playtest/monkey.h"
 #include "playtest/profile_query.h"
@@ -24,6 +25,7 @@ public:
             {"ads", &Interpreter::Ads},
             {"advance-clock", &Interpreter::AdvanceClock},
             {"allow-error", &Interpreter::AllowError},
+            {"autoplay", &Interpreter::Autoplay},
             {"background", &Interpreter::Send<BackgroundEvent>},
             {"check-texts", &Interpreter::CheckTexts},
             {"drag", &Interpreter::Drag},
@@ -113,6 +115,18 @@ private:
     }
 
     void Monkey(ScriptLine& line) { RunMonkey(tester, line.TakeNumber()); }
+
+    void Autoplay(ScriptLine& line) {
+        if (!line.TakeIf("until-level")) throw PlaytestFailure("until-level is missing");
+        AutoplayPlan plan{.untilLevel = line.TakeWholeNumber()};
+        if (line.TakeIf("max-runs")) plan.maxRuns = line.TakeWholeNumber();
+        plan.buysNothing = line.TakeIf("buy-nothing");
+        if (line.TakeIf("favour")) {
+            plan.favourite = ParseEnum<WeaponName>(line.TakeWord());
+            if (!plan.favourite) throw PlaytestFailure("there is no such weapon");
+        }
+        pellowin::Autoplay(tester, plan, out);
+    }
 
     void Ads(ScriptLine& line) {
         using enum AdConduct;

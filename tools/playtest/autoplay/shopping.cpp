@@ -1,0 +1,109 @@
+#include "playtest/autoplay/shopping.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "core/lists.h"
+#include "core/stable_sort.h"
+#include "game/contracts/i_tower_structure_service.h"
+#include "game/contracts/i_weapon_service.h"
+#include "game/data/balance/i_tower_upgrade_data.h"
+#include "game/data/profiles/tower_profile.h"
+#include "game/data/profiles/tower_structure_profile.h"
+#include "game/data/profiles/weapon_profile.h"
+#include "game/frame/resources/i_resource_manager.h"
+#include "game/frame/screens/i_screen_manager.h"
+#include "game/ui/battle/prepare/purchase_buttons.h"
+#include "game/ui/battle/prepare/tower_floor_ui.h"
+#include "game/ui/battle/prepare/upgrade_buttons.h"
+#include "game/ui/menus/tower/tower_upgrade_button.h"
+#include "playtest/autoplay/hands.h"
+
+namespace pellowin {
+namespace {
+
+/// How much dearer than a weapon's level these feel, gold for gold.
+constexpr float kBlockReluctance = 1.3f;
+constexpr float kGeneratorReluctance = 2;
+
+struct Offer {
+    const Object* button;
+    /// The lowest is tried first.
+    float reluctance;
+};
+
+/// The favourite, or else the weapon that the tower has least of.
+int SlotToBuy(const TowerStructureProfile& tower, const AutoplayPlan& plan) {
+    const auto count = [&](WeaponName weapon) -> std::ptrdiff_t {
+        if (weapon == plan.favourite) return -1;
+        return std::ranges::count(tower.Blocks, weapon, [](const auto& block) { return block->WeaponData.WeaponName; });
+    };
+    const std::vector<WeaponName>& offered = tower.WeaponForThisLevel;
+    return static_cast<int>(std::ranges::min_element(offered, {}, count) - offered.begin());
+}
+
+std::vector<Offer> OffersOfTheWorkshop(const AutoplayPlan& plan) {
+    const TowerStructureProfile& tower = ProfileOfGame<TowerStructureProfile>();
+    const ITowerStructureService& workshop = ServiceOfGame<ITowerStructureService>();
+    const auto floors = ServiceOfGame<IScreenManager>().ScreenCanvas().GetAllInChildren<TowerFloorUI>();
+
+    std::vector<Offer> offers{{tower.Gold() >= workshop.GetBlockBuyPrice() ? FindActive("BuyBlockButton") : nullptr, 1},
+                              {FindActive("PowerUpgradeButton"),
+                               kGeneratorReluctance * workshop.GetPowerUpgradePrice(tower.PowerData.Level)}};
+    for (std::size_t i = 0; i < std::min(floors.size(), tower.Blocks.size()); ++i) {
+        const TowerWeaponData& weapon = tower.Blocks[i]->WeaponData;
+        // A bare block comes before all else, even if that means saving up.
+        if (weapon.WeaponName == WeaponName::Empty)
+            return {{&floors[i]->WeaponSlot(SlotToBuy(tower, plan)).GetObject(), 0}};
+        offers.push_back({&floors[i]->WeaponUpgradeButton->GetObject(),
+                          1.0f * workshop.GetWeaponUpgradeData(weapon.WeaponName, weapon.Level + 1).price});
+        offers.push_back({&floors[i]->BlockUpgradeButton->GetObject(),
+                          kBlockReluctance * workshop.GetBlockBuyUpgradeData(tower.Blocks[i]->Level + 1).price});
+    }
+    StableSort(offers, &Offer::reluctance);
+    return offers;
+}
+
+bool BuyTowerLevel(Hands& hands) {
+    const TowerProfile& tower = ProfileOfGame<TowerProfile>();
+    const auto isNext = [&](const ResourcesAddress& entry) {
+        return Contains(entry.TryGetIntArray("Level").value_or(std::vector<int>{}), tower.Level() + 1);
+    };
+    if (tower.Runes() < ServiceOfGame<ITowerUpgradeData>().GetTowerUpgradeData().Price) return false;
+    if (!ServiceOfGame<IResourceManager>().TowerUpgrade().FirstOrDefault(isNext)) return false;
+    if (hands.OpenTab("Tower")) return true;
+
+    for (const auto* row : ServiceOfGame<IScreenManager>().ScreenCanvas().GetAllInChildren<TowerUpgradeButton>()) {
+        if (row->State() == ButtonState::Available) return hands.TryTap(&row->GetObject());
+    }
+    return hands.Pause();
+}
+
+/// Of the weapons that this level offers, which are unlocked for sure.
+bool BuyWeaponLevel(Hands& hands) {
+    const IWeaponService& weapons = ServiceOfGame<IWeaponService>();
+    std::vector<WeaponName> wanted = ProfileOfGame<TowerStructureProfile>().WeaponForThisLevel;
+    std::erase_if(wanted, [&](WeaponName weapon) { return !weapons.CanUpgradeWeapon(weapon); });
+    if (wanted.empty()) return false;
+    if (hands.OpenTab("Weapon")) return true;
+
+    const auto level = [](WeaponName weapon) { return ProfileOfGame<WeaponProfile>().GetWeapon(weapon)->Level; };
+    const WeaponName weakest = std::ranges::min(wanted, {}, level);
+    if (!hands.TryTap(FindActive(fmt::format("Cards/{}", NameOf(weakest))))) return false;
+    hands.Pause();
+    return hands.TryTapAny({"UpgradeButton"});
+}
+
+}  // namespace
+
+bool BuildTower(Hands& hands, const AutoplayPlan& plan) {
+    return std::ranges::any_of(OffersOfTheWorkshop(plan),
+                               [&](const Offer& offer) { return hands.TryTap(offer.button); });
+}
+
+bool BuyLastingUpgrade(Hands& hands) {
+    return BuyTowerLevel(hands) || BuyWeaponLevel(hands);
+}
+
+}  // namespace pellowin
