@@ -39,7 +39,7 @@ void FlameFamily::RestartCycle(bool isPrimed) {
 
 void FlameFamily::Show(Seconds elapsed, int selectedLevel) {
     const int level = isCycling ? CycledLevel(elapsed) : selectedLevel;
-    SetLevel(IsAssigned(level) ? level : MainLoopObjectLevel);
+    SetActiveLoopDistanceObject(IsAssigned(level) ? level : MainLoopObjectLevel);
 }
 
 void FlameFamily::Stop(bool immediate) {
@@ -71,7 +71,7 @@ int FlameFamily::CycledLevel(Seconds elapsed) {
     return showsMainFlame ? NextAssignedAfter(lastShown) : MainLoopObjectLevel;
 }
 
-void FlameFamily::SetLevel(int level) {
+void FlameFamily::SetActiveLoopDistanceObject(int level) {
     if (level == activeLevel) return;
     activeLevel = level;
     const LoopDistanceObject* chosen = level == MainLoopObjectLevel ? nullptr : &entries[level];

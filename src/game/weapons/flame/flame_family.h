@@ -48,7 +48,7 @@ private:
     bool IsAssigned(int level) const;
     int NextAssignedAfter(int level) const;
     int CycledLevel(Seconds elapsed);
-    void SetLevel(int level);
+    void SetActiveLoopDistanceObject(int level);
 
     const FlameSheet& sheet;
     MainFlame& mainFlame;

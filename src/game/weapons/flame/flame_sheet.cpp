@@ -17,7 +17,7 @@ void FlameSheet::Validate() {
     if (rageSuperFlameFadeShaderProperty.empty()) rageSuperFlameFadeShaderProperty = kDefaultFadeProperty;
 }
 
-void FlameSheet::WriteGrid(Renderer& renderer) const {
+void FlameSheet::ApplySheetSettings(Renderer& renderer) const {
     if (flameSpriteSheet) renderer.material.texture = flameSpriteSheet;
     renderer.material.SetFloat("_FlameColumns", static_cast<float>(flameColumns));
     renderer.material.SetFloat("_FlameRows", static_cast<float>(flameRows));

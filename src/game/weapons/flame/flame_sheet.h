@@ -16,7 +16,7 @@ struct FlameSheet {
     void Fields(FieldList& fields);
     void Validate();
 
-    void WriteGrid(Renderer& renderer) const;
+    void ApplySheetSettings(Renderer& renderer) const;
     void WriteFade(Renderer& renderer, float fade) const;
     static void WriteFrame(Renderer& renderer, FlamePart part, int frame);
 

@@ -56,7 +56,7 @@ void FlameVisuals::ForEachRenderer(Visitor visit) {
 }
 
 void FlameVisuals::Reset() {
-    ForEachRenderer([this](Renderer& renderer) { sheet.WriteGrid(renderer); });
+    ForEachRenderer([this](Renderer& renderer) { sheet.ApplySheetSettings(renderer); });
     rage.Reset();
     distance.Reset();
 }

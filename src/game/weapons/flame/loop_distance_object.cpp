@@ -70,7 +70,7 @@ void LoopDistanceObject::TickOneConfiguredFlameObject(const FlameSheet& sheet, S
     if (deactivateWhenFadeAndScaleComplete) {
         if (!fading.IsRunning() && !scaling.IsRunning()) Deactivate();
     } else if (useLiveZScale && root->IsActiveSelf()) {
-        FollowLiveZScale(elapsed);
+        ApplyLiveZScaleToRageSuperFlame(elapsed);
     }
 }
 
@@ -84,7 +84,7 @@ void LoopDistanceObject::StartScale(Vec3 from, Vec3 to, Seconds duration) {
     Scaled().SetLocalScale(scaling.Advance(0));
 }
 
-void LoopDistanceObject::FollowLiveZScale(Seconds elapsed) {
+void LoopDistanceObject::ApplyLiveZScaleToRageSuperFlame(Seconds elapsed) {
     Vec3 scale = Scaled().LocalScale();
     const bool isSmoothed = elapsed > 0 && liveZScaleSmoothTime > 0;
     scale.z = isSmoothed

@@ -36,7 +36,7 @@ private:
     Object& Scaled() const { return childToScale ? *childToScale : *root; }
     void SetFade(const FlameSheet& sheet, float fade);
     void StartScale(Vec3 from, Vec3 to, Seconds duration);
-    void FollowLiveZScale(Seconds elapsed);
+    void ApplyLiveZScaleToRageSuperFlame(Seconds elapsed);
     void Deactivate();
 
     std::string label = "Loop Distance Object";

@@ -12,6 +12,8 @@
 namespace pellowin {
 namespace {
 
+using LaserDamage = SimpleDamage;
+
 constexpr Seconds kHitInterval = 0.1f;
 constexpr std::size_t kMostColliders = 32;
 /// From the ground below the gun to where the sweep starts.
@@ -25,7 +27,7 @@ bool TakeHitTick(double& lastTick) {
 }
 
 void Hurt(const Collider& collider, float damage) {
-    if (IDamageable* target = StruckBody(collider)) DamageUtility::Damage(*target, SimpleDamage(Team::Player, damage));
+    if (IDamageable* target = StruckBody(collider)) DamageUtility::Damage(*target, LaserDamage(Team::Player, damage));
 }
 
 }  // namespace

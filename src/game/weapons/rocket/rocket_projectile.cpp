@@ -10,6 +10,9 @@
 
 namespace pellowin {
 
+/// What the blast does to one of its victims.
+using RocketDamage = SimpleDamage;
+
 void RocketProjectile::Fields(FieldList& fields) {
     fields.Add("body", body).Required();
     fields.Add("turnSpeed", turnSpeed);
@@ -83,7 +86,7 @@ void RocketProjectile::Explode(Vec2 center) {
         if (!target) continue;
         // To where the target is aimed at: a boss's collider has its origin at its feet, out of any blast's reach.
         const float share = 1 - Distance(center, target->Position().XY()) / explosionRadius;
-        if (share > 0) DamageUtility::Damage(*target, SimpleDamage(team, damage * share));
+        if (share > 0) DamageUtility::Damage(*target, RocketDamage(team, damage * share));
     }
     GetObject().Destroy();
 }
