@@ -43,6 +43,7 @@ void EndGamePopUp::OnReady(IAdsManager& adsManager) {
     });
     closeButton->onClick.Add(this, [this] {
         eventBus->Publish(BusKeys::Coin);
+        Finish();
         Close();
     });
 }
@@ -72,9 +73,14 @@ void EndGamePopUp::CountUp(int currentGold, int finalGold) {
 }
 
 void EndGamePopUp::OnDestroy() {
+    Finish();
+    Popup::OnDestroy();
+}
+
+void EndGamePopUp::Finish() {
+    if (std::exchange(isFinished, true)) return;
     if (playerProfile) playerProfile->SaveAll();
     Done();
-    Popup::OnDestroy();
     if (eventBus) eventBus->Publish(BusKeys::Play);
 }
 

@@ -22,6 +22,8 @@ public:
 private:
     void OnDestroy() override;
     void OnReady(IAdsManager& adsManager);
+    /// Only once. A tap does it at once, so that the next screen is in place before this frame is drawn.
+    void Finish();
     void DoubleCoins();
     void CountUp(int currentGold, int finalGold);
 
@@ -34,6 +36,7 @@ private:
     IGameService* gameService = nullptr;
     IPlayerProfileManager* playerProfile = nullptr;
     bool isDoubled = false;
+    bool isFinished = false;
 };
 
 }  // namespace pellowin
