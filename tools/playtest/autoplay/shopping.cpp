@@ -29,8 +29,10 @@ constexpr float kGeneratorReluctance = 2;
 
 struct Offer {
     const Object* button;
-    /// The lowest is tried first.
-    float reluctance;
+    int price;
+    float reluctance = 1;
+
+    float FeltPrice() const { return static_cast<float>(price) * reluctance; }
 };
 
 /// The favourite, or else the weapon that the tower has least of.
@@ -48,20 +50,23 @@ std::vector<Offer> OffersOfTheWorkshop(const AutoplayPlan& plan) {
     const ITowerStructureService& workshop = ServiceOfGame<ITowerStructureService>();
     const auto floors = ServiceOfGame<IScreenManager>().ScreenCanvas().GetAllInChildren<TowerFloorUI>();
 
-    std::vector<Offer> offers{{tower.Gold() >= workshop.GetBlockBuyPrice() ? FindActive("BuyBlockButton") : nullptr, 1},
-                              {FindActive("PowerUpgradeButton"),
-                               kGeneratorReluctance * workshop.GetPowerUpgradePrice(tower.PowerData.Level)}};
+    std::vector<Offer> offers{
+        {FindActive("BuyBlockButton"), workshop.GetBlockBuyPrice(), 0},
+        {FindActive("PowerUpgradeButton"), workshop.GetPowerUpgradePrice(tower.PowerData.Level), kGeneratorReluctance}};
     for (std::size_t i = 0; i < std::min(floors.size(), tower.Blocks.size()); ++i) {
         const TowerWeaponData& weapon = tower.Blocks[i]->WeaponData;
-        // A bare block comes before all else, even if that means saving up.
-        if (weapon.WeaponName == WeaponName::Empty)
-            return {{&floors[i]->WeaponSlot(SlotToBuy(tower, plan)).GetObject(), 0}};
+        if (weapon.WeaponName == WeaponName::Empty) {
+            // A bare block comes before all else, even if that means saving up.
+            const int slot = SlotToBuy(tower, plan);
+            const int price = workshop.GetWeaponUpgradeData(tower.GetWeaponName(slot), 0).price;
+            return {{&floors[i]->WeaponSlot(slot).GetObject(), price}};
+        }
         offers.push_back({&floors[i]->WeaponUpgradeButton->GetObject(),
-                          1.0f * workshop.GetWeaponUpgradeData(weapon.WeaponName, weapon.Level + 1).price});
+                          workshop.GetWeaponUpgradeData(weapon.WeaponName, weapon.Level + 1).price});
         offers.push_back({&floors[i]->BlockUpgradeButton->GetObject(),
-                          kBlockReluctance * workshop.GetBlockBuyUpgradeData(tower.Blocks[i]->Level + 1).price});
+                          workshop.GetBlockBuyUpgradeData(tower.Blocks[i]->Level + 1).price, kBlockReluctance});
     }
-    StableSort(offers, &Offer::reluctance);
+    StableSort(offers, &Offer::FeltPrice);
     return offers;
 }
 
@@ -98,8 +103,9 @@ bool BuyWeaponLevel(Hands& hands) {
 }  // namespace
 
 bool BuildTower(Hands& hands, const AutoplayPlan& plan) {
+    const int gold = ProfileOfGame<TowerStructureProfile>().Gold();
     return std::ranges::any_of(OffersOfTheWorkshop(plan),
-                               [&](const Offer& offer) { return hands.TryTap(offer.button); });
+                               [&](const Offer& offer) { return offer.price <= gold && hands.TryTap(offer.button); });
 }
 
 bool BuyLastingUpgrade(Hands& hands) {
