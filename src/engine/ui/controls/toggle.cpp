@@ -10,6 +10,7 @@ void Toggle::Fields(FieldList& fields) {
     fields.Add("group", group);
     fields.Add("whenOn", whenOn);
     fields.Add("whenOff", whenOff);
+    fields.Add("onValueChanged", calls);
 }
 
 void Toggle::OnPointerClick(const Pointer&) {
@@ -34,7 +35,15 @@ void Toggle::Switch(bool value, bool notify) {
     } else if (group && group->current.Get() == this) {
         group->current = nullptr;
     }
-    if (notify) onValueChanged.Invoke(value);
+    if (notify) Report(value);
+}
+
+void Toggle::Report(bool value) {
+    for (DesignerCall& call : calls) {
+        call.with = value ? "true" : "false";
+        call.Invoke();
+    }
+    onValueChanged.Invoke(value);
 }
 
 void Toggle::ShowState() {

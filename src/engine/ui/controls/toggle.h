@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/designer_event.h"
 #include "engine/ui/controls/control.h"
 
 namespace pellowin {
@@ -19,6 +20,7 @@ private:
 };
 
 /// A switch that a tap flips. The object `whenOn` is active while it `isOn`, and `whenOff` otherwise.
+/// The calls that a template lists under `onValueChanged` are given "true" or "false".
 class Toggle final : public Control, public IPointerClickHandler {
 public:
     Toggle() : Control(kPressScale) {}
@@ -41,11 +43,13 @@ private:
 
     void Switch(bool value, bool notify);
     void ShowState();
+    void Report(bool value);
 
     bool isOn = false;
     Ref<ToggleGroup> group;
     Ref<Object> whenOn;
     Ref<Object> whenOff;
+    std::vector<DesignerCall> calls;
 };
 
 }  // namespace pellowin

@@ -10,6 +10,11 @@
 #include "game/ui/menus/navigation/navigation_toggle_sprite.h"
 #include "game/ui/menus/navigation/spotlight_controller.h"
 #include "game/ui/menus/scrolling/scroll_helpers.h"
+#include "game/ui/menus/shop/chest_cards.h"
+#include "game/ui/menus/shop/common_chest_daily_offer.h"
+#include "game/ui/menus/shop/product_daily_offers.h"
+#include "game/ui/menus/shop/quick_shop_button.h"
+#include "game/ui/menus/shop/shop_screen.h"
 #include "game/ui/menus/tower/progress_bar.h"
 #include "game/ui/menus/tower/tower_screen.h"
 #include "game/ui/menus/tower/tower_upgrade_button.h"
@@ -31,6 +36,15 @@ void AddMenuTypes(TypeRegistry& types) {
     types.Add<CanBuyWithAdsBadge>("CanBuyWithAdsBadge");
     types.Add<SpotlightController>("SpotlightController");
     types.Add<DisableObjectBaseOnBuild>("DisableObjectBaseOnBuild");
+
+    types.Add<ShopScreen>("ShopScreen");
+    types.Add<CommonChest>("CommonChest");
+    types.Add<RareChest>("RareChest");
+    types.Add<LegendaryChest>("LegendaryChest");
+    types.Add<EnergyDailyOffer>("EnergyDailyOffer");
+    types.Add<GemDailyOffer>("GemDailyOffer");
+    types.Add<CommonChestDailyOffer>("CommonChestDailyOffer");
+    types.Add<QuickShopButton>("QuickShopButton");
 
     types.Add<LevelScreen>("LevelScreen");
     types.Add<LevelScreenListAdapter>("LevelScreenListAdapter");
