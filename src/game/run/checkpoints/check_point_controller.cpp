@@ -1,11 +1,8 @@
 #include "game/run/checkpoints/check_point_controller.h"
 
-#include <fmt/core.h>
-
 #include "core/lists.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
-#include "engine/render/renderer.h"
 #include "game/combat/effects/coin_burst.h"
 #include "game/combat/effects/sprite_damage_flash.h"
 #include "game/contracts/i_follow_camera.h"
@@ -20,6 +17,7 @@
 #include "game/frame/resources/i_resource_manager.h"
 #include "game/run/checkpoints/stage_rewards.h"
 #include "game/run/enemies/enemy_controller.h"
+#include "game/run/enemies/lanes.h"
 #include "game/run/scenery/environment_view.h"
 #include "game/ui/widgets/stage_reward_item.h"
 
@@ -34,10 +32,6 @@ constexpr float kColliderHeight = 8;
 constexpr float kCollidersInView = 1.85f;
 constexpr float kNarrowestCollider = 5;
 constexpr float kWidestCollider = 15;
-
-int LaneLayer(std::string_view kind, int lane) {
-    return Layers::Current().IndexOf(fmt::format("{}{}", kind, lane + 1));
-}
 
 }  // namespace
 
@@ -120,12 +114,10 @@ void CheckPointController::OnFixedUpdate() {
 
 void CheckPointController::SpawnEnemy(const TimeToSpawnEnemy& entry, const EnemyObjectSO& kind) {
     Object& object = poolSystem->Instantiate(*entry.EnemyPrefab, levelController.Get());
-    PutInLane(object, entry.Layer);
+    PutInLane(object, spawnPoint->Position().XY(), entry.Layer);
     EnemyController* enemy = object.Get<EnemyController>();
     if (!enemy) return;
 
-    const LayerMask lane = LayerMask::OfIndex(object.Layer());
-    enemy->SetLane(LayerMask::OfIndex(LaneLayer("Ground", entry.Layer)) | lane, lane);
     enemy->SetSpawnOwner(this);
     enemy->Setup(kind.ObjectToSpawn);
     AddUnique(enemyControllers, enemy);
@@ -135,13 +127,6 @@ void CheckPointController::SpawnEnemy(const TimeToSpawnEnemy& entry, const Enemy
     body.SetVelocity({body.Velocity().x, 0});
     body.AddImpulse({undergroundJumpForcex, undergroundJumpForce});
     enemy->SetGrounded(false);
-}
-
-void CheckPointController::PutInLane(Object& object, int lane) const {
-    object.SetPosition({spawnPoint->Position().XY(), static_cast<float>(-lane)});
-    EnemyUtility::SetLayerRecursively(object, LaneLayer("Enemy", lane));
-    // Depth alone will not do for drawing: a new body loses it when it is snapped to the ground.
-    if (SortingGroup* group = object.Get<SortingGroup>()) group->sortingOrder = -lane;
 }
 
 void CheckPointController::OnDamage() {

@@ -63,7 +63,6 @@ private:
 
     void Init(IResourceManager& resourceManager, IfollowCamera& followCamera);
     void SpawnEnemy(const TimeToSpawnEnemy& entry, const EnemyObjectSO& kind);
-    void PutInLane(Object& object, int lane) const;
     void LeaveRegistry();
     /// Those it spawned that are still about, in the order in which each body first came.
     std::vector<Ref<EnemyController>> TakeOwnEnemies();
