@@ -62,6 +62,13 @@ TEST_F(Shop, TheTakenChestLeavesItsRowAndOneReminder) {
     EXPECT_TRUE(scheduled.contains(Profile<RecordProfile>().NotificationID));
 }
 
+TEST_F(Shop, AnAdThatOutlastsTrustedTimeOpensNoChest) {
+    Enter();
+    Play("tap FreeChest/Buttons/BuyButton\nwait 1\nnetwork off\nadvance-clock 90000\nwait 7");
+    EXPECT_FALSE(Service<IScreenManager>().IsEnyPopupActive());
+    EXPECT_FALSE(IsSeen(Find("FreeChest")));
+}
+
 TEST_F(Shop, TheSpinnerGoesWhenTheAdFailsAtOnce) {
     Enter();
     Play("allow-error Cant Show Ad Right Now!");
