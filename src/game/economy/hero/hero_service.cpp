@@ -127,18 +127,12 @@ bool HeroService::CanEquipBestItems() const {
     return hasBetter;
 }
 
-CostValue HeroService::NextLevelPrice(HeroSlotNames slotName) const {
-    const UpgradeCost& cost = slotName == HeroSlotNames::HeroBackpack ? balance.GetHeroBackPackUpgradeData().upgradeCost
-                                                                      : balance.GetHeroSlotUpgradeData().upgradeCost;
-    return cost.GetPrice(SaturatingAdd(profiles.hero.GetSlotEquipmentLevel(slotName), 1));
-}
-
 bool HeroService::CanUpgradeHeroSlotLevel(HeroSlotNames slotName) const {
-    return payment.CanPay(NextLevelPrice(slotName));
+    return payment.CanPay(stats.NextLevelPrice(slotName));
 }
 
 bool HeroService::TryBuyLevel(HeroSlotNames slotName) {
-    const CostValue price = NextLevelPrice(slotName);
+    const CostValue price = stats.NextLevelPrice(slotName);
     if (!payment.TryPay(price)) return false;
     // Setting the level flushes, so the debit goes into the store first.
     UserProfile& debited = profiles.HolderOf(price.currency);
@@ -161,7 +155,7 @@ void HeroService::UpgradeHeroSlotLevel(HeroSlotNames slotName, Reply<> onDone) {
 void HeroService::UpgradeHeroSlotLevelToMax(HeroSlotNames slotName, Reply<> onDone) {
     logger.Try([&] {
         // Free levels would never run out.
-        while (NextLevelPrice(slotName).value > 0 && TryBuyLevel(slotName)) {
+        while (stats.NextLevelPrice(slotName).value > 0 && TryBuyLevel(slotName)) {
         }
         profiles.hero.StateHasChanged();
         onDone();

@@ -43,7 +43,6 @@ private:
     std::vector<const HeroItemSO*> InventoryItems() const;
     bool CompareItemISBetter(const HeroItemSO& item) const;
     void SetSlotKind(const HeroItemSO& item);
-    CostValue NextLevelPrice(HeroSlotNames slotName) const;
     bool TryBuyLevel(HeroSlotNames slotName);
     std::vector<Merge> HasMergableItems() const;
 

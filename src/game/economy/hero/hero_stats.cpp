@@ -60,7 +60,10 @@ void HeroStats::WriteTo(TowerFieldCollection& stats) const {
 }
 
 float HeroStats::Strength(const HeroItemSO& item) const {
-    const int level = hero.GetSlotEquipmentLevel(item.DesiredSlotName);
+    return StrengthAt(item, hero.GetSlotEquipmentLevel(item.DesiredSlotName));
+}
+
+float HeroStats::StrengthAt(const HeroItemSO& item, int level) const {
     if (const auto* gun = dynamic_cast<const HeroWeaponItemSO*>(&item)) {
         return RowOf(balance, gun->WeaponName).GetDamage(level, item.Grade);
     }
@@ -74,6 +77,12 @@ float HeroStats::Strength(const HeroItemSO& item) const {
         return RowOf(balance, armor->ArmorName).GetHP(level, item.Grade);
     }
     return 0;
+}
+
+CostValue HeroStats::NextLevelPrice(HeroSlotNames slotName) const {
+    const UpgradeCost& cost = slotName == HeroSlotNames::HeroBackpack ? balance.GetHeroBackPackUpgradeData().upgradeCost
+                                                                      : balance.GetHeroSlotUpgradeData().upgradeCost;
+    return cost.GetPrice(SaturatingAdd(hero.GetSlotEquipmentLevel(slotName), 1));
 }
 
 int HeroStats::GradeIn(const HeroSlot& slot) const {

@@ -10,7 +10,7 @@ class HeroProfile;
 class TowerFieldCollection;
 struct HeroSlot;
 
-/// The numbers that the hero's equipment gives. A kind of item without a balance row throws.
+/// The numbers that the hero's equipment gives and costs. A kind of item without a balance row throws.
 class HeroStats {
 public:
     HeroStats(HeroProfile& hero, const IResourceManager& resources, const ITowerUpgradeData& balance)
@@ -25,6 +25,10 @@ public:
 
     /// The one number that `item` would give in its slot, by which the items of a slot are ranked.
     float Strength(const HeroItemSO& item) const;
+    /// The same, if its slot had that level.
+    float StrengthAt(const HeroItemSO& item, int level) const;
+
+    CostValue NextLevelPrice(HeroSlotNames slotName) const;
 
 private:
     int GradeIn(const HeroSlot& slot) const;
