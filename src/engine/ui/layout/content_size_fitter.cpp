@@ -8,13 +8,14 @@ void ContentSizeFitter::Fields(FieldList& fields) {
     fields.Add("width", width);
     fields.Add("height", height);
     fields.Add("maxWidth", maxWidth);
+    fields.Add("minHeight", minHeight);
 }
 
 bool ContentSizeFitter::Arrange() {
     RectTransform& area = GetRect();
     Vec2 size = area.Size();
     if (width) size.x = std::min(Measure({}).value_or(size).x, maxWidth);
-    if (height) size.y = Measure({size.x, 0}).value_or(size).y;
+    if (height) size.y = std::max(Measure({size.x, 0}).value_or(size).y, minHeight);
     return area.SetSize(size);
 }
 

@@ -5,7 +5,7 @@
 namespace pellowin {
 
 /// Gives its rectangle the `width`, the `height` or both that the layout group or text on its object asks for. A text
-/// that would be wider than `maxWidth` shrinks or wraps instead.
+/// that would be wider than `maxWidth` shrinks or wraps instead. A fitted height is at least `minHeight`.
 class ContentSizeFitter final : public Widget {
 public:
     void Fields(FieldList& fields) override;
@@ -17,6 +17,7 @@ private:
     bool width = false;
     bool height = false;
     float maxWidth = kUnlimited;
+    float minHeight = 0;
 };
 
 }  // namespace pellowin
