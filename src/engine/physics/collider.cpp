@@ -64,7 +64,10 @@ void Collider::OnCreate() {
 }
 
 void Collider::OnLayerChanged() {
-    if (fixture) fixture->Refilter();
+    if (!fixture) return;
+    fixture->Refilter();
+    world->index.Remove(*this, std::exchange(indexedLayer, GetObject().Layer()));
+    world->index.Add(*this, indexedLayer);
 }
 
 void Collider::OnMoved() {
@@ -109,6 +112,8 @@ void Collider::Attach(Rigidbody* newOwner, const Shape& shape) {
     const b2Vec2 velocity = body->GetLinearVelocity();
     fixture = body->CreateFixture(&definition);
     body->SetLinearVelocity(velocity);
+    indexedLayer = GetObject().Layer();
+    world->index.Add(*this, indexedLayer);
     if (isTrigger) world->triggers.push_back(this);
     if (!owner) return;
     owner->colliders.push_back(this);
@@ -117,6 +122,7 @@ void Collider::Attach(Rigidbody* newOwner, const Shape& shape) {
 
 void Collider::Detach() {
     if (!fixture) return;
+    world->index.Remove(*this, indexedLayer);
     if (isTrigger) std::erase(world->triggers, this);
     b2Body* body = fixture->GetBody();
     const b2Vec2 velocity = body->GetLinearVelocity();

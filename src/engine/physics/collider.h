@@ -65,6 +65,7 @@ private:
     b2Fixture* fixture = nullptr;
     /// In its owner's frame, or in the world without one.
     Shape attachedShape;
+    int indexedLayer = 0;
     std::uint64_t serial = 0;
     bool isStale = false;
 };

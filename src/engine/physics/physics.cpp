@@ -65,10 +65,6 @@ private:
     std::array<b2Vec2, 4> corners;
 };
 
-bool Accepts(ContactFilter filter, const Collider& collider) {
-    return filter.layers.Contains(collider.GetObject().Layer()) && (filter.useTriggers || !collider.IsTrigger());
-}
-
 bool IsNearer(const CastHit& a, const CastHit& b) {
     return std::pair(a.distance, a.collider->Serial()) < std::pair(b.distance, b.collider->Serial());
 }
@@ -77,33 +73,19 @@ void KeepNearer(std::optional<CastHit>& nearest, const std::optional<CastHit>& h
     if (hit && (!nearest || IsNearer(*hit, *nearest))) nearest = hit;
 }
 
-const b2BroadPhase& BroadPhase() {
-    return Shared<PhysicsWorld>().Refreshed().GetContactManager().m_broadPhase;
-}
-
-/// Shows `visit` each accepted collider that may lie in `area`.
+/// Shows `visit` each accepted collider that may lie in `area`, with its shape.
 template <class Visit>
 void ForEachNear(const Rect& area, ContactFilter filter, Visit visit) {
-    struct Search {
-        const b2BroadPhase& broadPhase;
-        ContactFilter filter;
-        Visit& visit;
-
-        bool QueryCallback(int proxy) {
-            Collider& collider = ColliderOf(*static_cast<b2FixtureProxy*>(broadPhase.GetUserData(proxy))->fixture);
-            if (Accepts(filter, collider)) visit(collider);
-            return true;
-        }
-    };
     if (!IsFinite(area.Size())) return;
-    Search search{BroadPhase(), filter, visit};
-    search.broadPhase.Query(&search, {ToBox2D(area.min), ToBox2D(area.max)});
+    Shared<PhysicsWorld>().Refreshed().ForEachIn(area, filter.layers, [&](Collider& collider, const Shape& shape) {
+        if (filter.useTriggers || !collider.IsTrigger()) visit(collider, shape);
+    });
 }
 
 /// Moves on by as much as is sure to be free, again and again, until the two touch or draw apart.
-std::optional<CastHit> Sweep(const Shape& shape, const Path& path, Collider& collider) {
+std::optional<CastHit> Sweep(const Shape& shape, const Path& path, const Shape& obstacle, Collider& collider) {
     const Outline moving(shape);
-    const Outline target(collider.WorldShape());
+    const Outline target(obstacle);
     CastHit hit{&collider, shape.center, -path.direction, 0};
     for (int step = 0; step < kMaxSweepSteps && hit.distance <= path.length; ++step) {
         const Outline::Gap gap = moving.GapTo(target, path.direction * hit.distance);
@@ -145,18 +127,17 @@ void ForEachCastHit(const Shape& shape, const Path& path, ContactFilter filter, 
     const Rect start = shape.Bounds();
     const Vec2 way = path.direction * path.length;
     const bool isRay = shape.coreSize == Vec2{} && shape.radius == 0;
-    ForEachNear(start.Union({start.min + way, start.max + way}), filter, [&](Collider& collider) {
-        const Shape target = collider.WorldShape();
+    ForEachNear(start.Union({start.min + way, start.max + way}), filter, [&](Collider& collider, const Shape& target) {
         take(isRay && target.radius == 0 ? RayAgainstBox(shape.center, path, target, collider)
-                                         : Sweep(shape, path, collider));
+                                         : Sweep(shape, path, target, collider));
     });
 }
 
 template <class Take>
 void ForEachOverlap(const Shape& shape, ContactFilter filter, Take take) {
     const Outline outline(shape);
-    ForEachNear(shape.Bounds(), filter, [&](Collider& collider) {
-        if (outline.GapTo(Outline(collider.WorldShape())).width < kTouchingGap) take(collider);
+    ForEachNear(shape.Bounds(), filter, [&](Collider& collider, const Shape& target) {
+        if (outline.GapTo(Outline(target)).width < kTouchingGap) take(collider);
     });
 }
 

@@ -54,7 +54,7 @@ PhysicsWorld::PhysicsWorld()
 
 PhysicsWorld::~PhysicsWorld() = default;
 
-const b2World& PhysicsWorld::Refreshed() {
+ColliderIndex& PhysicsWorld::Refreshed() {
     for (const Ref<Rigidbody>& body : staleBodies) {
         if (body) body->FollowObject();
     }
@@ -63,7 +63,7 @@ const b2World& PhysicsWorld::Refreshed() {
         if (collider) collider->FollowObject();
     }
     staleColliders.clear();
-    return *box2d;
+    return index;
 }
 
 void PhysicsWorld::Step() {
@@ -71,6 +71,7 @@ void PhysicsWorld::Step() {
     for (Rigidbody* body : bodies) body->BeginStep();
     box2d->Step(Time::kFixedStep, kVelocityIterations, kPositionIterations);
     for (Rigidbody* body : bodies) body->EndStep();
+    index.NoteMoveOfAll();
     ShowBodies(1);
 
     for (Collider* trigger : triggers)

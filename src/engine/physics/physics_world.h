@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/physics/collider_index.h"
 #include "engine/physics/contact_dispatcher.h"
 
 class b2World;
@@ -18,8 +19,8 @@ public:
     ~PhysicsWorld() override;
 
     const PhysicsSettings& Settings() const { return settings; }
-    /// With every change to an object since the last call applied.
-    const b2World& Refreshed();
+    /// Applies every change to an object since the last call, and answers where the colliders then are.
+    ColliderIndex& Refreshed();
 
 private:
     friend class Collider;
@@ -30,6 +31,7 @@ private:
     void ShowBodies(float fraction);
 
     const PhysicsSettings& settings;
+    ColliderIndex index;
     ContactDispatcher contacts;
     std::unique_ptr<ContactRules> rules;
     std::unique_ptr<b2World> box2d;

@@ -146,6 +146,7 @@ void Rigidbody::JumpTo(Pose pose) {
     if (pose.angle != current.angle) previous.angle = pose.angle;
     current = pose;
     body->SetTransform(ToBox2D(pose.position), pose.angle * kDegToRad);
+    for (const Collider* collider : colliders) world->index.NoteMove(collider->indexedLayer);
 }
 
 void Rigidbody::ApplyMass() {
