@@ -71,6 +71,7 @@ Routine Installer::Install2() {
     co_await InstallWorld();
     co_await InstallShopAndTutorial();
     co_await InstallListeners();
+    if (withDeveloperTools) Instantiate(co_await LoadAsset<Template>("DevTools/CheatOverlay"));
     co_await Finish();
 }
 

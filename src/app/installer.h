@@ -46,7 +46,7 @@ private:
     }
 
     ProjectContext& context = Shared<ProjectContext>();
-    [[maybe_unused]] bool withDeveloperTools;
+    bool withDeveloperTools;
     TrustedTimeBootstrap trustedTime;
     Ref<LoadingScreen> loadingScreen;
     int loadingStep = 0;

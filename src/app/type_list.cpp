@@ -14,6 +14,7 @@
 #include "game/combat/popnumbers/pop_number_types.h"
 #include "game/data/data_types.h"
 #include "game/device/device_types.h"
+#include "game/devtools/devtool_types.h"
 #include "game/frame/frame_types.h"
 #include "game/run/aim/aim_types.h"
 #include "game/run/enemies/enemy_types.h"
@@ -48,6 +49,7 @@ void AddAllTypes(TypeRegistry& types) {
     AddBattleTypes(types);
     AddDataTypes(types);
     AddDeviceTypes(types);
+    AddDevToolTypes(types);
     AddFrameTypes(types);
     AddTrustedTimeTypes(types);
     AddMenuTypes(types);

@@ -9,6 +9,7 @@ namespace pellowin {
 class AppAnalyticsSdk {
 public:
     enum class DependencyStatus { Available = 0, UnavailableDisabled = 1, UnavailableOther = 7 };
+    enum class Verbosity { Info, Debug };
 
     /// The outcome of the start-up check. With a `failure` the check itself broke down.
     struct Check {
@@ -25,6 +26,7 @@ public:
     Journal journal;
     /// What the check will find.
     Check dependencies;
+    Verbosity logLevel = Verbosity::Info;
 
 private:
     NoticeQueue& notices;

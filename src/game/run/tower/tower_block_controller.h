@@ -22,7 +22,7 @@ class SpriteRenderer;
 class TowerPerkSO;
 
 /// One block of the tower, inside its holder: its health, its perk's badge, its looks while dragged, and its death.
-class TowerBlockController final : public Component, public IDamageable {
+class TowerBlockController : public Component, public IDamageable {
 public:
     void Fields(FieldList& fields) override;
 

@@ -13,7 +13,8 @@ constexpr float kAspectTolerance = 0.001f;
 }  // namespace
 
 void ShowcaseView::Fields(FieldList& fields) {
-    fields.Add("showcase", showcase).Required();
+    fields.Add("showcase", showcase);
+    fields.Add("camera", camera);
 }
 
 bool ShowcaseView::Arrange() {
@@ -27,8 +28,10 @@ void ShowcaseView::Draw(DrawList& list, const Matrix& transform, const Look&) {
 }
 
 void ShowcaseView::OnCreate() {
-    stage = &Instantiate(*showcase);
-    camera = &stage->Require<HeroShowCaseController>().GetCamera();
+    if (showcase) {
+        stage = &Instantiate(*showcase);
+        camera = &stage->Require<HeroShowCaseController>().GetCamera();
+    }
     Arrange();
 }
 

@@ -9,7 +9,7 @@ class Camera;
 class SpriteRenderer;
 
 /// Keeps a copy of the template `showcase` in the world for as long as it lives itself, and shows in its rectangle what
-/// that copy's camera sees.
+/// that copy's camera sees. Without a `showcase` it shows what `camera` sees.
 class ShowcaseView final : public Widget {
 public:
     void Fields(FieldList& fields) override;

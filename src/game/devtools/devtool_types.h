@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pellowin {
+
+class TypeRegistry;
+
+void AddDevToolTypes(TypeRegistry& types);
+
+}  // namespace pellowin
