@@ -44,6 +44,7 @@
 #include "game/run/perks/tower_perk_service.h"
 #include "game/run/registries/combat_registries.h"
 #include "game/run/scenery/environment_view.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "platform/device.h"
 
 namespace pellowin {
@@ -241,6 +242,8 @@ Routine Installer::InstallShopAndTutorial() {
     context.AddService<ITowerPerkService, TowerPerkService>(Get<IPlayerProfileManager>());
     SetLoading("Initializing Tower Perks ...");
 
+    context.AddService<ITutorialManager, TutorialManager>(Get<IEventBus>(), Get<IPlayerProfileManager>(),
+                                                          Get<ITickManager>(), Get<IScreenManager>());
     SetLoading("Initializing Tutorial Manager ...");
 }
 
@@ -250,7 +253,7 @@ Routine Installer::InstallListeners() {
 
     context.Create<EventListener>(Get<IAudioManager>(), Get<IEventBus>(), Get<IfollowCamera>(),
                                   Get<IAnalyticsManager>(), Get<ITower>(), Get<ICheckPointRegistry>(),
-                                  Get<IGameService>(), context.GetService<ITutorialManager>(), Get<IVibrationManager>(),
+                                  Get<IGameService>(), Get<ITutorialManager>(), Get<IVibrationManager>(),
                                   Get<IPlayerProfileManager>());
     context.Create<RateUsListener>(Get<IEventBus>(), Get<IPlayerProfileManager>(), Get<IScreenManager>());
     context.Create<ScreenManagerEventListener>(Get<IEventBus>());

@@ -21,6 +21,7 @@
 #include "game/run/hero/hero_types.h"
 #include "game/run/run_types.h"
 #include "game/trustedtime/trusted_time_types.h"
+#include "game/tutorial/tutorial_types.h"
 #include "game/ui/battle/battle_types.h"
 #include "game/ui/menus/menu_types.h"
 #include "game/ui/widgets/widget_types.h"
@@ -52,6 +53,7 @@ void AddAllTypes(TypeRegistry& types) {
     AddDevToolTypes(types);
     AddFrameTypes(types);
     AddTrustedTimeTypes(types);
+    AddTutorialTypes(types);
     AddMenuTypes(types);
     AddWidgetTypes(types);
 }

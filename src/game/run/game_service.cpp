@@ -130,6 +130,7 @@ void GameService::AddInGameCoin(int amount) {
 
 void GameService::TowerReachBoss() {
     eventBus.Publish(BusKeys::BossEnter);
+    ending.ClearTheWayForPopups();
     screens.ShowPopup("BossStagePopUp", this, [this](const std::any&) { OnTowerReachBoss.Invoke(); });
 }
 

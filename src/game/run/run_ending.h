@@ -34,6 +34,8 @@ public:
     void Begin(EndGameReason reason);
     /// From `Begin` until the run is closed.
     bool IsUnderWay() const { return isUnderWay; }
+    /// Ends a lesson that blocks popups, ahead of one that the run cannot go on without.
+    void ClearTheWayForPopups();
 
 private:
     using Step = void (RunEnding::*)();
@@ -41,7 +43,6 @@ private:
     Routine AfterLookingOn(Step next);
     void Attempt(const std::function<void()>& step);
     void ShowPopup(std::string_view name, PopupParameters parameters, Step next);
-    void ClearTheWayForPopups();
 
     void GrantLevelReward();
     void ShowReward(const RewardCells* cells);

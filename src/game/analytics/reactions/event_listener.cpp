@@ -20,7 +20,7 @@ void SetPaused(bool paused) {
 
 EventListener::EventListener(IAudioManager& audioManager, IEventBus& eventBus, IfollowCamera& camera,
                              IAnalyticsManager& analyticsManager, ITower& tower, ICheckPointRegistry& checkPoint,
-                             IGameService& gameService, ITutorialManager* tutorialManager,
+                             IGameService& gameService, ITutorialManager& tutorialManager,
                              IVibrationManager& vibrationManager, IPlayerProfileManager& playerProfile)
     : audioManager(audioManager),
       eventBus(eventBus),
@@ -73,9 +73,7 @@ void EventListener::ListenToSettings() {
 /// A player who has bought something unprompted is not taught how to.
 void EventListener::ListenToPurchases() {
     const auto completes = [this](std::string_view objective) {
-        return [this, objective] {
-            if (tutorialManager) tutorialManager->ForceToCompeleteObjective(objective);
-        };
+        return [this, objective] { tutorialManager.ForceToCompeleteObjective(objective); };
     };
     On(BusKeys::TowerBlockAdded, completes("BuyFirstBlockObjective"));
     On(BusKeys::SetTowerWeapon, completes("BuyFirstWeaponObjective"));

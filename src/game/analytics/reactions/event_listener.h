@@ -24,7 +24,7 @@ class EventListener final : public Tracked {
 public:
     EventListener(IAudioManager& audioManager, IEventBus& eventBus, IfollowCamera& camera,
                   IAnalyticsManager& analyticsManager, ITower& tower, ICheckPointRegistry& checkPoint,
-                  IGameService& gameService, ITutorialManager* tutorialManager, IVibrationManager& vibrationManager,
+                  IGameService& gameService, ITutorialManager& tutorialManager, IVibrationManager& vibrationManager,
                   IPlayerProfileManager& playerProfile);
 
 private:
@@ -67,7 +67,7 @@ private:
     ITower& tower;
     ICheckPointRegistry& checkPoint;
     IGameService& gameService;
-    ITutorialManager* tutorialManager;
+    ITutorialManager& tutorialManager;
     IVibrationManager& vibrationManager;
     IPlayerProfileManager& playerProfile;
 

@@ -30,6 +30,10 @@ bool AbilityUI::IsActive() const {
     return cooldown->GetObject().IsActive();
 }
 
+bool AbilityUI::IsReady() const {
+    return IsActive() && cooldown->FillAmount() == 1;
+}
+
 void AbilityUI::Connect(IGameService& gameService) {
     service = &gameService;
     btnApply->onClick.Add(this, [this] {
@@ -52,7 +56,7 @@ void AbilityUI::OnUpdate() {
     const bool canPay = service->Power() >= static_cast<float>(cost);
     btnApply->GetObject().SetActive(!service->IsGameFinished());
     cooldown->GetObject().SetActive(canPay);
-    readyShine->SetActive(canPay && cooldown->FillAmount() == 1);
+    readyShine->SetActive(IsReady());
 }
 
 void HeroAbilityUI::Fields(FieldList& fields) {

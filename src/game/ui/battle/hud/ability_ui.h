@@ -24,6 +24,8 @@ public:
     void Fields(FieldList& fields) override;
     /// It is in view and can be paid for.
     bool IsActive() const;
+    /// It has cooled down as well, so that a tap would fire.
+    bool IsReady() const;
     int Cost() const { return cost; }
 
     Signal<> OnClick;

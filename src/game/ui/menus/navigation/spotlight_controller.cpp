@@ -14,6 +14,8 @@ constexpr Vec2 kOpeningSize{1000, 1000};
 constexpr Seconds kHandBeat = 0.3f;
 /// In canvas units above the screen's bottom edge. Lower down there is no room for a hand below the hole.
 constexpr float kHandFlipHeight = 140;
+/// How far the hand reaches to the right of the hole's centre. Nearer to that edge it is mirrored.
+constexpr float kHandReach = 170;
 
 }  // namespace
 
@@ -59,6 +61,7 @@ void SpotlightController::OnFrameEnd() {
     if (!traget || !traget->GetObject().IsActive()) return GetObject().SetActive(false);
     CloseInOnTarget();
     AnimateHand();
+    KeepHandOnScreen();
 }
 
 void SpotlightController::SetBlocking(bool blocking) {
@@ -75,7 +78,16 @@ void SpotlightController::AnimateHand() {
             hand->SetSprite(IsHandSprite ? HandSprite : HandHitSprite);
         }
     }
-    const bool hasRoomBelow = rectTransform->GetObject().Position().y >= kHandFlipHeight * Canvas::ScaleFactor();
+}
+
+void SpotlightController::KeepHandOnScreen() {
+    const Vec3 hole = rectTransform->GetObject().Position();
+    const float rightEdge = RectTransform::Of(GetObject()).ScreenRect().max.x;
+    const float side = rightEdge - hole.x >= kHandReach * Canvas::ScaleFactor() ? 1 : -1;
+    HandDownImage->GetObject().SetLocalScale({side, 1, 1});
+    HandUpImage->GetObject().SetLocalScale({side, -1, 1});
+
+    const bool hasRoomBelow = hole.y >= kHandFlipHeight * Canvas::ScaleFactor();
     HandDownImage->GetObject().SetActive(hasRoomBelow);
     HandUpImage->GetObject().SetActive(!hasRoomBelow);
 }

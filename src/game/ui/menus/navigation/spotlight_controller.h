@@ -25,6 +25,7 @@ private:
     void OnFrameEnd() override;
     void SetBlocking(bool blocking);
     void AnimateHand();
+    void KeepHandOnScreen();
     void CloseInOnTarget();
 
     Ref<CanvasGroup> canvasGroup;

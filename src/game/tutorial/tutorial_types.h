@@ -1,0 +1,9 @@
+#pragma once
+
+namespace pellowin {
+
+class TypeRegistry;
+
+void AddTutorialTypes(TypeRegistry& types);
+
+}  // namespace pellowin
