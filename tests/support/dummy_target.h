@@ -12,6 +12,7 @@ public:
     Team GetTeam() const override { return team; }
     bool IsReady() const override { return isReady; }
     bool CanBeEffected() const override { return canBeEffected; }
+    bool ShouldAimFirst() const override { return shouldAimFirst; }
     float HP() const override { return hp; }
     void SetHP(float value) override { hp = value; }
     float MaxHealth() const override { return hp; }
@@ -29,6 +30,7 @@ public:
     Team team = Team::Enemy;
     bool isReady = true;
     bool canBeEffected = false;
+    bool shouldAimFirst = false;
     float hp = 100;
     float defence = 0;
     float weight = 0;

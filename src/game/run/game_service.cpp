@@ -129,6 +129,8 @@ void GameService::AddInGameCoin(int amount) {
 }
 
 void GameService::TowerReachBoss() {
+    // The world goes on behind the last popups, and the boss's would replace one of them without its answer.
+    if (ending.IsUnderWay()) return;
     eventBus.Publish(BusKeys::BossEnter);
     ending.ClearTheWayForPopups();
     screens.ShowPopup("BossStagePopUp", this, [this](const std::any&) { OnTowerReachBoss.Invoke(); });

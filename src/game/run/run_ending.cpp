@@ -77,6 +77,8 @@ void RunEnding::ShowBackpack() {
 }
 
 void RunEnding::ShowLevelRoad() {
+    // The backpack has paid the coins out.
+    hasBanked = true;
     const int level = services.profiles.Get<LevelProfile>()->CurrentLevel();
     const LevelScreenOpenData progress{LevelScreenMode::ProgressionAnimation, level, SaturatingAdd(level, 1)};
     const auto onDone = [this](const std::any&) { services.eventBus.Publish(BusKeys::OnLevelChaned); };

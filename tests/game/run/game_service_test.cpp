@@ -159,6 +159,30 @@ TEST_F(GameServiceTest, ABossKilledDuringARespawnIsAWinThatNoDeathTakesBack) {
     EXPECT_FALSE(game.IsPlaying());
 }
 
+TEST_F(GameServiceTest, ABossWhoEntersAfterThePlayerLeftDoesNotReplaceThePopupThatPays) {
+    Start();
+    game.AddInGameCoin(12);
+    game.GameEnded(EndGameReason::PlayerExit);
+    game.TowerReachBoss();
+    screens.Answer();
+    EXPECT_THAT(screens.shown, ElementsAre("EndGamePopup", "BattleScreen"));
+    EXPECT_EQ(structure.Gold(), 12);
+}
+
+TEST_F(GameServiceTest, AFailureAfterTheBackpackDoesNotPayAgain) {
+    tester.AllowError("broken popup");
+    screens.brokenPopup = "LevelScreen";
+    Start();
+    game.AddInGameCoin(12);
+    game.GameEnded(EndGameReason::BossDead);
+    tester.Wait(4.2);
+    const int gold = structure.Gold();
+    screens.Answer();
+    screens.Answer();
+    EXPECT_THAT(screens.shown, ElementsAre("RewardPopup", "BackpackPopup", "BattleScreen"));
+    EXPECT_EQ(structure.Gold(), gold);
+}
+
 TEST_F(GameServiceTest, AFailedEndingStillBanksAndReturns) {
     tester.AllowError("broken popup");
     screens.brokenPopup = "RewardPopup";

@@ -143,6 +143,19 @@ TEST_F(TowerTest, RepairHealsItsBlockAndABombHitsEachEnemyOnce) {
     Service<IEnemyRegistry>().Remove(&enemy);
 }
 
+TEST_F(TowerTest, ABatteryAddsItsPowerEveryTenSecondsOfARun) {
+    structure.Blocks[1]->PerkID = PerkNamed("Battery");
+    Rebuild();
+    tester.Wait(5);
+    SetPlaying(true);
+    structure.PowerData.Rate = 0;
+    game.SetPower(0);
+    tester.Wait(9.5);
+    EXPECT_EQ(game.Power(), 0);
+    tester.Wait(1);
+    EXPECT_EQ(game.Power(), structure.Blocks[1]->TryGetValue("Power"));
+}
+
 TEST_F(TowerTest, ARespawnerBringsTheTowerBackOnceAndWeakened) {
     structure.Blocks[2]->PerkID = PerkNamed("Respawner");
     const auto killHero = [&] { DamageUtility::Damage(*Holder(3).GetInChildren<IDamageable>(), kDeadlyHit); };

@@ -36,6 +36,7 @@ constexpr float kWidestCollider = 15;
 }  // namespace
 
 void CheckPointController::Fields(FieldList& fields) {
+    Damageable::Fields(fields);
     fields.Add("addToEnemyRegistryOnStart", addToEnemyRegistryOnStart);
     fields.Add("spawnPoint", spawnPoint).Required();
     fields.Add("collider2D", collider2D).Required();
@@ -43,8 +44,6 @@ void CheckPointController::Fields(FieldList& fields) {
     fields.Add("undergroundJumpForce", undergroundJumpForce);
     fields.Add("undergroundJumpForcex", undergroundJumpForcex);
     fields.Add("distructionParticle", distructionParticle);
-    fields.Add("onHealthChanged", onHealthChanged);
-    fields.Add("onDead", onDead);
 }
 
 void CheckPointController::OnCreate() {
@@ -75,8 +74,7 @@ void CheckPointController::Init(IResourceManager& resourceManager, IfollowCamera
 void CheckPointController::Setup(int index, const StageData* stageData) {
     stageIndex = index;
     if (!stageData) stageData = &levelService->CurrentLevel()->GetStageData(index);
-    maxHealth = enemyState->GetCheckPointHp(stageData->checkpoint);
-    SetHP(maxHealth);
+    ResetHealth(enemyState->GetCheckPointHp(stageData->checkpoint), 0);
     enemySpawnDatas.clear();
     for (const EnemySpawnData& row : stageData->enemySpawnData) {
         if (row.IsEnable) enemySpawnDatas.emplace_back(row);
@@ -98,11 +96,6 @@ Vec3 CheckPointController::BasePosition() const {
 
 Vec3 CheckPointController::Position() const {
     return GetObject().Position() + kAimOffset;
-}
-
-void CheckPointController::SetHP(float value) {
-    hp = value;
-    onHealthChanged.Invoke();
 }
 
 void CheckPointController::OnFixedUpdate() {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/scene/designer_event.h"
+#include "game/combat/damageable.h"
 #include "game/contracts/run_registries.h"
 #include "game/run/checkpoints/spawn_config.h"
 
@@ -24,7 +23,7 @@ class SpriteDamageFlash;
 /// waves of enemies down the lanes. Destroying it kills them, pays the stage's rewards and clears the road.
 ///
 /// The boss stage is one too, which cannot be damaged because it lacks `addToEnemyRegistryOnStart`.
-class CheckPointController final : public Component, public IDamageable, public IWeight {
+class CheckPointController final : public Damageable, public IWeight {
 public:
     static constexpr int kBossStage = 5;
 
@@ -39,20 +38,8 @@ public:
     Vec3 BasePosition() const;
 
     Team GetTeam() const override { return Team::Enemy; }
-    bool IsReady() const override { return isReady; }
-    float HP() const override { return hp; }
-    void SetHP(float value) override;
-    float MaxHealth() const override { return maxHealth; }
-    float Defence() const override { return 0; }
-    float LastHitValue() const { return lastHitValue; }
-    void SetLastHitValue(float value) override { lastHitValue = value; }
-    bool IsLastHitCritical() const { return isLastHitCritical; }
-    void SetIsLastHitCritical(bool critical) override { isLastHitCritical = critical; }
     void OnDamage() override;
     void Dead() override;
-    DesignerEvent& OnDead() override { return onDead; }
-    DesignerEvent& OnHealthChanged() override { return onHealthChanged; }
-    Object* GetTransform() const override { return &GetObject(); }
     Vec3 Position() const override;
     float Weight() const override { return 1; }
 
@@ -75,8 +62,6 @@ private:
     float undergroundJumpForce = 20;
     float undergroundJumpForcex = 10;
     TemplateRef distructionParticle;
-    DesignerEvent onHealthChanged;
-    DesignerEvent onDead;
 
     IEnemyStateRepository* enemyState = nullptr;
     IPlayerProfileManager* profileManager = nullptr;
@@ -95,11 +80,6 @@ private:
     std::vector<SpawnConfig> enemySpawnDatas;
     std::vector<Ref<EnemyController>> enemyControllers;
     int stageIndex = 0;
-    float hp = 0;
-    float maxHealth = 0;
-    float lastHitValue = 0;
-    bool isLastHitCritical = false;
-    bool isReady = false;
     bool IsInited = false;
 };
 

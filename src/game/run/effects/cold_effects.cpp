@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/combat/effects/damage_flash.h"
+#include "game/combat/effects/passing_effect.h"
 #include "game/run/enemies/enemy_controller.h"
 
 namespace pellowin {
@@ -18,7 +19,6 @@ constexpr std::string_view kExplosionSlot = "GreenExplosion";
 constexpr float kIceMargin = 1.2f;
 constexpr float kIceDepth = -0.2f;
 constexpr Vec3 kExplosionOffset{0, 0, -0.05f};
-constexpr Seconds kExplosionLifetime = 5;
 
 /// What the active `Part`s on and below an object cover; a unit square without any.
 template <class Part>
@@ -103,9 +103,7 @@ void FreezEffectController::End() {
     enemyController->RigidBody().SetType(BodyType::Dynamic);
     enemyController->GetAnimation().SetEnabled(true);
     enemyController->ResetWeight();
-    if (iceExplosion) {
-        Instantiate(*iceExplosion, GetObject().Position() + kExplosionOffset).DestroyAfter(kExplosionLifetime);
-    }
+    ShowPassingEffect(iceExplosion, GetObject().Position() + kExplosionOffset);
     Shed();
 }
 

@@ -29,6 +29,7 @@ void EnemyPrefab::Fields(FieldList& fields) {
 }
 
 void EnemyController::Fields(FieldList& fields) {
+    Damageable::Fields(fields);
     fields.Add("EnemyName", EnemyName);
     fields.Add("shouldAimFirst", shouldAimFirst);
     fields.Add("spawnSoundKey", spawnSoundKey);
@@ -42,8 +43,6 @@ void EnemyController::Fields(FieldList& fields) {
     fields.Add("groundCheckExtra", groundCheckExtra);
     fields.Add("forwardCheckDistance", contactProbe.forwardCheckDistance);
     fields.Add("RaycastHeight", contactProbe.RaycastHeight);
-    fields.Add("onHealthChanged", onHealthChanged);
-    fields.Add("onDead", onDead);
     floatingDamage.AddFields(fields);
 }
 
@@ -84,12 +83,13 @@ void EnemyController::CacheReferences() {
 
 void EnemyController::ResetRunState() {
     life = std::make_unique<Tracked>();
-    isReady = hasDied = isLastHitCritical = false;
-    lastHitValue = 0;
+    isReady = hasDied = false;
+    SetLastHitValue(0);
+    SetIsLastHitCritical(false);
     timeScale = 1;
     landTimer = -kLandCooldown;
     hitTimer = kHitCooldown;
-    onDead.Clear();
+    OnDead().Clear();
     floatingDamage.Reset();
     ResetWeight();
     SetGrounded(true);
@@ -140,9 +140,7 @@ void EnemyController::Init() {
     state = enemyState->GetEnemyState(EnemyName);
     killPrize = TruncateToInt(state->GetValue("KillPrize"));
     maxSpeed = state->GetValue("Speed");
-    maxHealth = state->GetValue("Health");
-    defence = state->GetValue("Defence");
-    SetHP(maxHealth);
+    ResetHealth(state->GetValue("Health"), state->GetValue("Defence"));
 
     if (anim) anim->SetTrigger(EnemyParameters::Inited);
     PublishSound(spawnSoundKey);
@@ -172,10 +170,10 @@ void EnemyController::SetHP(float value) {
     const float before = std::exchange(hp, value);
     if (anim) anim->SetFloat(EnemyParameters::HP, hp);
     if (before > 0 && before - hp > kLeastShownDrop) {
-        lastHitValue = before - hp;
-        floatingDamage.Add(lastHitValue, isLastHitCritical, hp <= 0);
+        SetLastHitValue(before - hp);
+        floatingDamage.Add(LastHitValue(), IsLastHitCritical(), hp <= 0);
     }
-    onHealthChanged.Invoke();
+    OnHealthChanged().Invoke();
 }
 
 void EnemyController::OnDamage() {
@@ -196,12 +194,7 @@ void EnemyController::Dead() {
         anim->SetFloat(EnemyParameters::HP, kDeadHp);
     }
     SendCoinBurst(coinParticle, Position());
-    onDead.Invoke();
-}
-
-Vec3 EnemyController::Position() const {
-    const Object* target = GetTransform();
-    return (target ? *target : GetObject()).Position();
+    OnDead().Invoke();
 }
 
 Vec3 EnemyController::Velocity() const {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/tween.h"
-#include "engine/scene/designer_event.h"
+#include "game/combat/damageable.h"
 #include "game/contracts/run_registries.h"
 #include "game/frame/resources/i_pool_system.h"
 #include "game/run/enemies/contact_probe.h"
@@ -31,7 +31,7 @@ struct EnemyPrefab {
 /// does is up to the modules of that machine, which also make it a target and, once it is dead, put it away.
 ///
 /// Its template needs a `Rigidbody`, a collider and an `Animation`, whose object is the model that gets squashed.
-class EnemyController : public Component, public IDamageable, public IWeight, public IPoolable {
+class EnemyController : public Damageable, public IWeight, public IPoolable {
 public:
     static constexpr float kDefaultWeight = 0.35f;
 
@@ -50,24 +50,12 @@ public:
     void UnregisterEnemy();
 
     Team GetTeam() const override { return Team::Enemy; }
-    bool IsReady() const override { return isReady; }
     bool CanBeEffected() const override { return true; }
     bool ShouldAimFirst() const override { return shouldAimFirst; }
-    float HP() const override { return hp; }
     void SetHP(float value) override;
-    float MaxHealth() const override { return maxHealth; }
-    float Defence() const override { return defence; }
-    float LastHitValue() const { return lastHitValue; }
-    void SetLastHitValue(float value) override { lastHitValue = value; }
-    bool IsLastHitCritical() const { return isLastHitCritical; }
-    void SetIsLastHitCritical(bool critical) override { isLastHitCritical = critical; }
     void OnDamage() override;
     /// Pays the prize, once a life.
     void Dead() override;
-    DesignerEvent& OnDead() override { return onDead; }
-    DesignerEvent& OnHealthChanged() override { return onHealthChanged; }
-    Object* GetTransform() const override { return &GetObject(); }
-    Vec3 Position() const override;
     Vec3 Velocity() const override;
 
     float Weight() const override { return weight; }
@@ -153,8 +141,6 @@ private:
     LayerMask groundLayer;
     ContactProbe contactProbe;
     FloatingDamage floatingDamage{*this};
-    DesignerEvent onHealthChanged;
-    DesignerEvent onDead;
 
     Ref<Animator> anim;
     Ref<Animation> m_Animation;
@@ -179,19 +165,13 @@ private:
     Ref<Component> spawnOwner;
     std::vector<TemplateRef> objectToSpawn;
     std::optional<EnemyStateSnapshot> state;
-    float hp = 0;
-    float maxHealth = 0;
-    float defence = 0;
     float maxSpeed = 0;
     int killPrize = 0;
-    float lastHitValue = 0;
-    bool isLastHitCritical = false;
     float timeScale = 1;
     float weight = kDefaultWeight;
     Seconds landTimer = -kLandCooldown;
     Seconds hitTimer = kHitCooldown;
     Tween landing;
-    bool isReady = false;
     bool hasDied = false;
     bool grounded = true;
 };

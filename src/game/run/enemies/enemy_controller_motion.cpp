@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/effects/damage_flash.h"
+#include "game/combat/effects/passing_effect.h"
 #include "game/contracts/i_tower.h"
 #include "game/run/enemies/enemy_controller.h"
 #include "game/run/enemies/enemy_parameters.h"
@@ -24,7 +25,6 @@ constexpr float kBlockingLag = 0.5f;
 constexpr Vec3 kHitSquash{0.7f, 1.2f, 1};
 constexpr Vec3 kLandSquash{1.2f, 0.6f, 1};
 constexpr Seconds kSquashTime = 0.08f;
-constexpr Seconds kDustLifetime = 5;
 
 }  // namespace
 
@@ -89,9 +89,7 @@ void EnemyController::ShowShadow(bool isShown) {
 
 void EnemyController::LandEffect() {
     if (landTimer < kLandCooldown || landing.IsActive()) return;
-    if (shadowObject && groundImpactParticle) {
-        Instantiate(*groundImpactParticle, shadowObject->Position()).DestroyAfter(kDustLifetime);
-    }
+    if (shadowObject) ShowPassingEffect(groundImpactParticle, shadowObject->Position());
     landTimer = 0;
     landing = Squash(kLandSquash);
 }

@@ -25,6 +25,7 @@ public:
     /// Only the first call counts.
     void Explode();
 
+    Object& Weapon() const { return GetObject(); }
     HeroGrenadeName GrenadeName() const { return grenadeName; }
     Team GetTeam() const override { return team; }
     float Damage() const override { return damage; }

@@ -19,6 +19,7 @@
 #include "game/run/hero/guns/i_hero_weapon.h"
 #include "game/run/hero/guns/player_animation_event_listener.h"
 #include "game/run/hero/hero_state.h"
+#include "game/run/tower/tower_hero_block.h"
 
 namespace pellowin {
 namespace {
@@ -31,6 +32,7 @@ constexpr float kDeathShakeDecay = 20;
 }  // namespace
 
 void HeroController::Fields(FieldList& fields) {
+    Damageable::Fields(fields);
     fields.Add("HeroRoot", HeroRoot).Required();
     fields.Add("HeroShakeOnShotValue", HeroShakeOnShotValue);
     fields.Add("HeroShakeOnShotSmooth", HeroShakeOnShotSmooth);
@@ -39,8 +41,6 @@ void HeroController::Fields(FieldList& fields) {
     fields.Add("animator", animator).Required();
     fields.Add("playerAnimationEvent", playerAnimationEvent).Required();
     outfit.Fields(fields);
-    fields.Add("onDead", onDead);
-    fields.Add("onHealthChanged", onHealthChanged);
 }
 
 void HeroController::OnCreate() {
@@ -54,9 +54,7 @@ void HeroController::OnReady(IPlayerProfileManager& profiles) {
     towerStructureProfile = profiles.Get<TowerStructureProfile>();
     levelProfile = profiles.Get<LevelProfile>();
 
-    maxHealth = Stat("HP");
-    SetHP(maxHealth);
-    defence = Stat("Defence");
+    ResetHealth(Stat("HP"), Stat("Defence"));
     PowerCoolDown = Stat("PowerUpCoolDown");
     heroProfile->OnChanged.Add(this, [this] { refreshVisuals(); });
 
@@ -87,9 +85,9 @@ void HeroController::WithItem(int id, Use use) {
 void HeroController::refreshVisuals() {
     if (!heroProfile) return;
     WithItem<HeroGrenadeItemSO>(heroProfile->GrenadeSlot().itemID, [this](auto& item) {
- heroGrenadeItem = &item;
- outfit.PutOn(item);
- });
+        heroGrenadeItem = &item;
+        outfit.PutOn(item);
+    });
     WithItem<HeroWeaponItemSO>(heroProfile->WeaponSlot().itemID, [this](auto& item) { TakeUpGun(item); });
     PutOnHat(heroProfile->HeadSlot().itemID);
     PutOnCloth(heroProfile->ArmorSlot().itemID);
@@ -151,13 +149,9 @@ void HeroController::ThrowGrenade() {
                        Stat("Radius"), Stat("ExplosionForce"), Stat("ThrowForce"), tower->Velocity());
 }
 
-Vec3 HeroController::Position() const {
-    return GetObject().Position();
-}
-
 void HeroController::SetHP(float value) {
-    hp = Shared<HeroState>().HeroHP = value;
-    onHealthChanged.Invoke();
+    Shared<HeroState>().HeroHP = value;
+    Damageable::SetHP(value);
 }
 
 void HeroController::OnDamage() {
@@ -165,6 +159,7 @@ void HeroController::OnDamage() {
 }
 
 void HeroController::Dead() {
+    if (auto* holder = GetObject().GetInParents<TowerHeroBlock>()) holder->OnPlayerDeath();
     eventBus->Publish(BusKeys::PlayerDeath);
     eventBus->Publish(BusKeys::CameraShake, {kDeathShakeStrength, kDeathShakeDecay});
     for (const auto& component : GetObject().Components()) {

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/scene/designer_event.h"
-#include "game/contracts/i_damageable.h"
+#include "game/combat/damageable.h"
 #include "game/run/hero/hero_outfit.h"
 
 namespace pellowin {
@@ -24,7 +22,7 @@ class HeroWeaponItemSO;
 
 /// The hero on top of the tower. She wears and holds what the hero profile has equipped, recoils at each shot and
 /// throws a grenade as her ability. Her death ends the run.
-class HeroController final : public Component, public IDamageable {
+class HeroController final : public Damageable {
 public:
     void Fields(FieldList& fields) override;
 
@@ -33,19 +31,9 @@ public:
     void PutOnCloth(int armorID);
 
     Team GetTeam() const override { return Team::Player; }
-    bool IsReady() const override { return isReady; }
-    float HP() const override { return hp; }
     void SetHP(float value) override;
-    float MaxHealth() const override { return maxHealth; }
-    float Defence() const override { return defence; }
-    void SetLastHitValue(float) override {}
-    void SetIsLastHitCritical(bool) override {}
     void OnDamage() override;
     void Dead() override;
-    DesignerEvent& OnDead() override { return onDead; }
-    DesignerEvent& OnHealthChanged() override { return onHealthChanged; }
-    Object* GetTransform() const override { return &GetObject(); }
-    Vec3 Position() const override;
 
 private:
     void OnCreate() override;
@@ -74,15 +62,9 @@ private:
     Ref<Animator> animator;
     Ref<PlayerAnimationEventListener> playerAnimationEvent;
     HeroOutfit outfit;
-    DesignerEvent onDead;
-    DesignerEvent onHealthChanged;
 
-    float hp = 0;
-    float maxHealth = 0;
-    float defence = 0;
     Seconds PowerCoolDown = 0;
     Seconds timer = 0;
-    bool isReady = false;
     bool IsSetuped = false;
     Degrees curentShakeValue = 0;
     float shackVelocity = 0;

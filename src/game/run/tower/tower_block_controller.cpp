@@ -25,6 +25,7 @@ constexpr int kStageCount = 6;
 }  // namespace
 
 void TowerBlockController::Fields(FieldList& fields) {
+    Damageable::Fields(fields);
     fields.Add("Visual", Visual).Required();
     fields.Add("DragedObject", DragedObject).Required();
     fields.Add("perkBadge", perkBadge);
@@ -33,8 +34,6 @@ void TowerBlockController::Fields(FieldList& fields) {
     fields.Add("powerBar", powerBar);
     fields.Add("distructionParticle", distructionParticle);
     fields.Add("damageFlash", damageFlash);
-    fields.Add("onDead", onDead);
-    fields.Add("onHealthChanged", onHealthChanged);
 }
 
 void TowerBlockController::Setup(int index) {
@@ -50,16 +49,14 @@ void TowerBlockController::Init(ITowerPerkService& perkService, IResourceManager
     DragedObject->SetActive(false);
 
     const TowerBlockData& record = *profiles->Get<TowerStructureProfile>()->Blocks.at(blockIndex);
-    maxHP = record.TryGetValue("HP").value_or(0);
-    SetHP(maxHP);
-    defence = record.TryGetValue("Defence").value_or(0);
+    ResetHealth(record.TryGetValue("HP").value_or(0), record.TryGetValue("Defence").value_or(0));
     perkService.SetupBlockPerks(*this, blockIndex);
     if (EVIcon) {
         resources.EvoPerks().LoadFirstOrDefault(this, EntryWithId(record.PerkID),
                                                 [this](const TowerPerkSO* perk) { ShowPerk(perk); });
     }
     if (!damageFlash) damageFlash = GetObject().Get<SpriteDamageFlash>();
-    inited = true;
+    isReady = true;
 }
 
 void TowerBlockController::ShowPerk(const TowerPerkSO* perk) {
@@ -97,8 +94,7 @@ void TowerBlockController::SetPowerBar(float value, PerkType perkType) {
 }
 
 void TowerBlockController::SetHP(float value) {
-    hp = Clamp(value, 0.0f, maxHP);
-    onHealthChanged.Invoke();
+    Damageable::SetHP(Clamp(value, 0.0f, MaxHealth()));
 }
 
 void TowerBlockController::OnDamage() {
@@ -110,7 +106,7 @@ void TowerBlockController::Dead() {
     eventBus->Publish(BusKeys::BlockDestroy, kStageCount - checkPoints->Count(),
                       profiles->Get<LevelProfile>()->CurrentLevel(), tower->MaxDistanceTraveled());
     if (distructionParticle) Instantiate(*distructionParticle, Position(), GetObject().WorldRotation());
-    inited = false;
+    isReady = false;
     GetObject().Parent()->Destroy();
     towerParts->Remove(this);
 }

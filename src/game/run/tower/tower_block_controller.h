@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/assets/asset_ref.h"
-#include "engine/scene/designer_event.h"
 #include "engine/scene/object.h"
-#include "game/contracts/i_damageable.h"
+#include "game/combat/damageable.h"
 #include "game/data/enums.h"
 
 namespace pellowin {
@@ -22,7 +21,7 @@ class SpriteRenderer;
 class TowerPerkSO;
 
 /// One block of the tower, inside its holder: its health, its perk's badge, its looks while dragged, and its death.
-class TowerBlockController : public Component, public IDamageable {
+class TowerBlockController : public Damageable {
 public:
     void Fields(FieldList& fields) override;
 
@@ -33,23 +32,9 @@ public:
     void SetPowerBar(float value, PerkType perkType);
 
     Team GetTeam() const override { return Team::Player; }
-    bool IsReady() const override { return inited; }
-    float HP() const override { return hp; }
     void SetHP(float value) override;
-    float MaxHealth() const override { return maxHP; }
-    void SetMaxHealth(float value) { maxHP = value; }
-    float Defence() const override { return defence; }
-    void SetDefence(float value) { defence = value; }
-    float LastHitValue() const { return lastHitValue; }
-    void SetLastHitValue(float value) override { lastHitValue = value; }
-    bool IsLastHitCritical() const { return isLastHitCritical; }
-    void SetIsLastHitCritical(bool critical) override { isLastHitCritical = critical; }
     void OnDamage() override;
     void Dead() override;
-    DesignerEvent& OnDead() override { return onDead; }
-    DesignerEvent& OnHealthChanged() override { return onHealthChanged; }
-    Object* GetTransform() const override { return &GetObject(); }
-    Vec3 Position() const override { return GetObject().Position(); }
 
 private:
     void OnDestroy() override;
@@ -68,16 +53,8 @@ private:
     Ref<Object> powerBar;
     TemplateRef distructionParticle;
     Ref<SpriteDamageFlash> damageFlash;
-    DesignerEvent onDead;
-    DesignerEvent onHealthChanged;
 
     int blockIndex = 0;
-    float hp = 0;
-    float maxHP = 0;
-    float defence = 0;
-    float lastHitValue = 0;
-    bool isLastHitCritical = false;
-    bool inited = false;
     PerkType Controller = PerkType::Arsenal;
 
     IPlayerProfileManager* profiles = nullptr;

@@ -43,6 +43,16 @@ TEST_F(AimTest, TheHeroKeepsHerTargetUntilItDiesAndTurnsHerGunToIt) {
     EXPECT_LT(Distance(AimPoint(), {6, 8}), 0.01);
 }
 
+TEST_F(AimTest, AnUrgentEnemyIsPreferredFromUpToTenTimesAsFar) {
+    const Vec2 rest = AimPoint();
+    PlaceDummy(rest + Vec2{0, 1});
+    PlaceDummy(rest + Vec2{0, 11}).shouldAimFirst = true;
+    DummyTarget& urgent = PlaceDummy(rest + Vec2{0, 9});
+    urgent.shouldAimFirst = true;
+    tester.Wait(0.1);
+    EXPECT_LT(Distance(AimPoint(), urgent.Position().XY()), 0.01);
+}
+
 TEST_F(AimTest, AFingerTakesOverUntilItsPadIsGone) {
     PlaceDummy({6, 9});
     Object& pad = Instantiate(Shared<Assets>().Load<Template>("Ui/AimPad"), &Find<Canvas>()->GetObject());

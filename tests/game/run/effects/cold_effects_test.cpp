@@ -1,6 +1,7 @@
 #include "game/run/effects/cold_effects.h"
 
 #include "engine/animation/animation.h"
+#include "game/data/profiles/tower_structure_profile.h"
 #include "game/run/enemies/enemy_fixture.h"
 
 namespace pellowin {
@@ -69,6 +70,28 @@ TEST_F(ColdEffectsTest, AReusedBodyShedsItsEffectsAndTheirTimers) {
     Slow(0.5f, 5);
     tester.Wait(1);
     EXPECT_EQ(enemy.TimeScale(), 0.5f);
+}
+
+TEST_F(ColdEffectsTest, TheCryoGrenadeFreezesByChanceElseSlowsAndSparesTheFrozen) {
+    Object& grenade = Instantiate(Shared<Assets>().Load<Template>("Hero/Grenades/Cryo1"), Vec3{0, 50});
+    const auto timeScaleAfterHit = [&](float freezeChance) {
+        HeroData stats;
+        stats.SetValue("FreezChance", freezeChance, 0);
+        stats.SetValue("FreezDuration", 1, 0);
+        stats.SetValue("SlowDownValue", 0.5f, 0);
+        stats.SetValue("SlowDownDuration", 1, 0);
+        auto& effector = grenade.Require<IEenemyEffector>();
+        effector.Setup(effects, stats);
+        effector.Effect(enemy);
+        return enemy.TimeScale();
+    };
+    EXPECT_EQ(timeScaleAfterHit(0), 0.5f);
+    EXPECT_FALSE(IsInIce());
+    EXPECT_EQ(timeScaleAfterHit(1), 0);
+    EXPECT_TRUE(IsInIce());
+    EXPECT_EQ(timeScaleAfterHit(0), 0);
+    tester.Wait(1.1);
+    EXPECT_EQ(enemy.TimeScale(), 1);
 }
 
 TEST_F(ColdEffectsTest, AnEnemyThatDiesFrozenStillLeaves) {

@@ -1,6 +1,7 @@
 #include "game/contracts/i_pop_number.h"
 #include "game/data/profiles/level_profile.h"
 #include "game/run/enemies/enemy_fixture.h"
+#include "game/run/enemies/enemy_projectile.h"
 
 namespace pellowin {
 namespace {
@@ -84,6 +85,23 @@ TEST_F(EnemyTest, ShootersAndFlyersHitFromADistance) {
         EXPECT_GT(enemy.Position().x, 3.5f);
         enemy.Dead();
     }
+}
+
+TEST_F(EnemyTest, AnInstantShotHurtsOneRandomPartOnceAndFliesThrough) {
+    Shared<Assets>()
+        .Documents(Shelf::Templates)
+        .AddText("Instant", "{extends: Worlds/ZombieCity/Enemies/Spit, EnemyProjectile: {InstanceDamage: true}}");
+    DummyTarget& inTheWay = AddTowerPart(3);
+    DummyTarget& aside = AddTowerPart(20);
+    constexpr std::size_t kShots = 20;
+    for (std::size_t shot = 0; shot < kShots; ++shot) {
+        Object& object = Service<IPoolSystem>().Instantiate(Shared<Assets>().Load<Template>("Instant"), nullptr);
+        object.SetPosition({-4, 3});
+        object.Require<EnemyProjectile>().Fire(7, 20);
+    }
+    tester.Wait(0.5);
+    EXPECT_EQ(inTheWay.blows.size() + aside.blows.size(), kShots);
+    for (const DummyTarget* part : {&inTheWay, &aside}) EXPECT_THAT(part->blows, testing::Contains(7));
 }
 
 TEST_F(EnemyTest, CloseRangeBlowsKeepTheirPaceAndPickTheNearestParts) {
