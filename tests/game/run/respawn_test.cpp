@@ -1,6 +1,7 @@
 #include "game/combat/damage_utility.h"
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/run_registries.h"
+#include "game/data/profiles/tower_profile.h"
 #include "game/run/hero/hero_state.h"
 #include "support/game_test.h"
 
@@ -16,10 +17,10 @@ TEST_F(RespawnTest, ATowerThatFellAtTheBossComesBackAndWins) {
 given tutorial-done
 given RecordProfile {{"isFirstTime":false,"isRateUsDone":true}}
 given TowerStructureProfile {{"Blocks":[{0},{0},{0},{0},{0}]}}
-wait-for screen BattleScreen
-tap PlayButton
-wait-for event BossEnter within 300)",
+wait-for screen BattleScreen)",
                      block));
+    Profile<TowerProfile>().SetCRIT_CHANCE(1);
+    Play("tap PlayButton\nwait-for event BossEnter within 300");
 
     const Ref<Object> fallenHero = Shared<HeroState>().Instance;
     for (const Ref<IDamageable>& part : Service<ITowerDamagebleRegistry>().Values()) {
