@@ -1,3 +1,6 @@
+#include <fmt/ranges.h>
+
+#include "engine/ui/controls/scroll_view.h"
 #include "game/contracts/i_tutorial_manager.h"
 #include "game/tutorial/tutorial_fixture.h"
 
@@ -93,6 +96,15 @@ TEST_F(Objectives, AnotherPopupThanTheAwaitedOneCancelsUntilItCloses) {
     Play("tap Close\nwait 1\ntap HeroWeaponSlot\nwait 1\ntap LevelUpButton\nwait 1");
     EXPECT_THAT(steps,
                 testing::ElementsAre("UpgradeHeroObjective 1", "UpgradeHeroObjective 2", "UpgradeHeroObjective 3"));
+}
+
+TEST_F(Objectives, AnItemThatMustBeTappedCannotBeScrolledAway) {
+    GivenAllDoneBut("UpgradeSelectHeroObjective");
+    tester.Given("HeroProfile", fmt::format(R"({{"inventoryItemIDs":{}}})", std::vector(60, 2)));
+    Play("wait-for screen BattleScreen\ntap Footer/Hero\nwait 1\ndrag Spotlight/Hole 70 100 0.3\nwait 2");
+    TapHole();
+    Play("wait 1\ntap EquipButton\nwait 1\ndrag Content/Cell 70 100 0.3");
+    EXPECT_GT(FindActive("HeroScreen")->GetInChildren<ScrollView>()->Offset(), 100);
 }
 
 TEST_F(Objectives, AnAbilityLessonLetsTheBossBeAnnounced) {

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 
@@ -42,6 +43,7 @@ void SpotlightController::Show(Object& target, Vec3 newOffset, bool newCanSkip, 
     // Input passes over the target alone, however wide the drawn hole still is.
     canvasGroup->SetHole(traget.Get());
     SetBlocking(true);
+    HoldStill(canSkip ? nullptr : target.GetInParents<ScrollView>());
     GetObject().SetActive(true);
     GetObject().SetAsLastSibling();
 }
@@ -67,6 +69,12 @@ void SpotlightController::OnFrameEnd() {
 void SpotlightController::SetBlocking(bool blocking) {
     canvasGroup->SetBlocksRaycasts(blocking);
     canvasGroup->SetInteractable(blocking);
+}
+
+void SpotlightController::HoldStill(ScrollView* list) {
+    if (heldList) heldList->SetEnabled(true);
+    heldList = list;
+    if (heldList) heldList->SetEnabled(false);
 }
 
 void SpotlightController::AnimateHand() {

@@ -10,6 +10,7 @@ class Button;
 class CanvasGroup;
 class Image;
 class RectTransform;
+class ScrollView;
 
 /// The tutorial's overlay: a hole that closes in on a control, with a hand that taps it. Only that control can be
 /// touched. It moves in real time, and switches itself off when its target goes.
@@ -23,7 +24,10 @@ public:
 private:
     void OnCreate() override;
     void OnFrameEnd() override;
+    void OnDisable() override { HoldStill(nullptr); }
     void SetBlocking(bool blocking);
+    /// Lets go of the list that was held before.
+    void HoldStill(ScrollView* list);
     void AnimateHand();
     void KeepHandOnScreen();
     void CloseInOnTarget();
@@ -41,6 +45,8 @@ private:
     float padding = 0;
 
     Ref<RectTransform> traget;
+    /// The list around a target that cannot be skipped. A drag would scroll the only way out beyond reach.
+    Ref<ScrollView> heldList;
     Vec3 offset;
     bool canSkip = false;
     bool isDark = false;
