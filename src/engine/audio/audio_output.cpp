@@ -10,6 +10,12 @@
 #include "engine/audio/vorbis_file.h"
 
 namespace pellowin {
+namespace {
+
+/// The gain of the whole mix. It leaves room for many sounds at once, so that the limiter is only a last resort.
+constexpr float kHeadroom = 0.7f;
+
+}  // namespace
 
 /// A device with its context, which is current while it lasts.
 struct AudioOutput::Connection {
@@ -47,6 +53,7 @@ std::unique_ptr<AudioOutput> AudioOutput::OpenLoopback() {
 
 AudioOutput::AudioOutput(std::unique_ptr<Connection> connection)
     : connection(std::move(connection)), sources(kChannels) {
+    alListenerf(AL_GAIN, kHeadroom);
     alGenSources(kChannels, sources.data());
     // Stereo clips go to the speakers as they were mixed, not through OpenAL's panning.
     for (const ALuint source : sources) alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);

@@ -6,13 +6,20 @@
 #include "game/contracts/i_product_service.h"
 #include "game/contracts/i_weapon_service.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
+#include "game/frame/events/i_tick_manager.h"
 #include "game/frame/i_logger.h"
 
 namespace pellowin {
+namespace {
+
+constexpr CanBuyWithAdsBadgeType kAdOffers[] = {CanBuyWithAdsBadgeType::SoftEnergyAd, CanBuyWithAdsBadgeType::SoftGemAd,
+                                                CanBuyWithAdsBadgeType::CommonChestAd};
+
+}  // namespace
 
 BadgeService::BadgeService(IPlayerProfileManager& profileManager, IHeroService& heroService,
                            IWeaponService& weaponService, ITowerUpgradeData& balance, IProductService& productService,
-                           IAdsManager& ads, ILogger& logger)
+                           IAdsManager& ads, ITickManager& ticks, ILogger& logger)
     : profiles(profileManager),
       heroService(heroService),
       weaponService(weaponService),
@@ -28,6 +35,7 @@ BadgeService::BadgeService(IPlayerProfileManager& profileManager, IHeroService& 
     profiles.tower.OnChanged.Add(this, &BadgeService::RefreshTower);
     profiles.record.OnChanged.Add(this, &BadgeService::RefreshShop);
     ads.OnAdAvailabilityChanged.Add(this, [this](std::string_view, bool) { RefreshShop(); });
+    ticks.Add(this, [this] { RefreshShopIfOutdated(); }, TickType::UpdatePerSecound);
 }
 
 void BadgeService::ShouldShowBadge(InfoBadgeType badgeType, Owner owner,
@@ -48,15 +56,20 @@ void BadgeService::ShouldShowCanBuyWithAdsBadge(CanBuyWithAdsBadgeType badgeType
 }
 
 void BadgeService::RefreshShop() {
-    using enum CanBuyWithAdsBadgeType;
     bool hasAnyOffer = false;
-    for (const CanBuyWithAdsBadgeType offer : {SoftEnergyAd, SoftGemAd, CommonChestAd}) {
+    for (const CanBuyWithAdsBadgeType offer : kAdOffers) {
         bool canBuy = false;
         logger.Try([&] { canBuy = CanBuyWithAds(offer); });
         adOffers[offer].Set(canBuy);
         hasAnyOffer |= canBuy;
     }
     tabs[InfoBadgeType::Shop].Set(hasAnyOffer, BadgeType::Info);
+}
+
+/// No notice tells of a new ad window, nor of trusted time coming or going.
+void BadgeService::RefreshShopIfOutdated() {
+    const auto isOutdated = [this](auto offer) { return adOffers[offer].isVisible != CanBuyWithAds(offer); };
+    if (std::ranges::any_of(kAdOffers, isOutdated)) RefreshShop();
 }
 
 bool BadgeService::CanBuyWithAds(CanBuyWithAdsBadgeType offer) const {

@@ -6,12 +6,13 @@
 
 namespace pellowin {
 
-/// Works out the badges anew whenever a profile or the availability of ads changes. A tab's handlers hear every
-/// refresh; those of a weapon or an ad offer only a change.
+/// Works out the badges anew whenever a profile or the availability of ads changes, or time opens or shuts an ad
+/// offer. A tab's handlers hear every refresh; those of a weapon or an ad offer only a change.
 class BadgeService final : public IBadgeService, public Tracked {
 public:
     BadgeService(IPlayerProfileManager& profileManager, IHeroService& heroService, IWeaponService& weaponService,
-                 ITowerUpgradeData& balance, IProductService& productService, IAdsManager& ads, ILogger& logger);
+                 ITowerUpgradeData& balance, IProductService& productService, IAdsManager& ads, ITickManager& ticks,
+                 ILogger& logger);
 
     void ShouldShowBadge(InfoBadgeType badgeType, Owner owner, std::function<void(bool, BadgeType)> onChanged) override;
     void ShouldShowWeaponBadge(WeaponName weaponName, Owner owner, std::function<void(bool)> onChanged) override;
@@ -36,6 +37,7 @@ private:
     };
 
     void RefreshShop();
+    void RefreshShopIfOutdated();
     void RefreshHero();
     void RefreshWeapon();
     void RefreshTower();

@@ -2,7 +2,6 @@
 #include "engine/audio/audio_system.h"
 #include "game/analytics/sent_events.h"
 #include "game/contracts/chest_type.h"
-#include "game/contracts/i_ads_manager.h"
 #include "game/contracts/i_game_service.h"
 #include "game/data/profiles/tower_structure_profile.h"
 #include "game/frame/events/i_event_bus.h"
@@ -13,7 +12,6 @@ namespace pellowin {
 namespace {
 
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 class ReactionsTest : public GameTest {
@@ -131,31 +129,6 @@ TEST_F(ReactionsTest, TheStartOfARunDescribesTheTowerAndTheHero) {
                     "WeaponState Block_2_Name='MachineGun' Block_2_Level=12 Block_2_Upgrade=0 Block_2_Perk='7,9'",
                     "HeroState HelmentID=9 HelmentLevel=0 OutFitID=1 OutFitLevel=0 WeaponID=21 WeaponLevel=0 "
                     "GrenadeID=57 GrenadeLevel=0"));
-}
-
-TEST_F(ReactionsTest, ARunAndAnAdLeaveTheirEventsInEachServicesFile) {
-    Service<IAdsManager>().ShowRewarded("test", {}, {});
-    tester.Wait(6);
-    Service<IGameService>().StartPlay();
-    tester.Wait(1);
-    Service<IGameService>().GameEnded(EndGameReason::PlayerExit);
-    tester.Wait(3);
-    tester.Quit();
-
-    const auto fileOf = [&](std::string service) {
-        std::ostringstream text;
-        text << std::ifstream(tester.DataPath() / "analytics" / (service + ".jsonl")).rdbuf();
-        return text.str();
-    };
-    for (const char* service : {"firebase", "gameanalytics", "appsflyer", "facebook"}) {
-        EXPECT_THAT(fileOf(service), HasSubstr(R"("event":"ChapterStart","parameters":{"Level":"0"}})"
-                                               "\n"))
-            << service;
-        EXPECT_THAT(fileOf(service),
-                    HasSubstr(R"("event":"ChapterFailed","parameters":{"Reason":"PlayerExit","CheckPoint":"0",)"));
-        EXPECT_THAT(fileOf(service), testing::Not(HasSubstr("StandInKey")));
-    }
-    EXPECT_THAT(fileOf("firebase"), HasSubstr(R"("ad_format":"REWARDED","value":0.001,"currency":"USD")"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/economy/rewards/chest_service.h"
 #include "game/economy/rewards/reward_system.h"
 #include "game/economy/shop/product_service.h"
+#include "game/economy/shop/shop_service.h"
 #include "game/economy/tower/tower_service.h"
 #include "game/economy/tower/tower_structure_service.h"
 #include "game/economy/tower/weapon_service.h"
@@ -100,7 +101,8 @@ struct Economy {
     TowerService tower{store, resources, balance, levels, logger, bus};
     ChestService chests{store, resources, screens, chestCatalog, bus, repository, logger};
     ProductService products{store, ads, productCatalog};
-    BadgeService badges{store, hero, weapons, balance, products, ads, logger};
+    ShopService shop{chestCatalog, store, productCatalog};
+    BadgeService badges{store, hero, weapons, balance, products, ads, ticks, logger};
 };
 
 /// An `Economy` whose saves go to a real file, so that a test can kill the app and see what is left.

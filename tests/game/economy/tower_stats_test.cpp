@@ -17,7 +17,9 @@ perkFieldsToOverride:
   - {PerkTargetScope: All, Parameter: Mark, value: 100}
   - {PerkTargetScope: Hero, IsWeapon: true, Parameter: Mark, value: 1000}
   - {PerkTargetScope: Tower, Parameter: Mark, value: 10000})");
-    AddData("Sharp", "{type: TowerPerkSO, perkFieldsToOverride: [{IsWeapon: true, Parameter: damage, IsMultiplyer: true, value: 0.5}]}");
+    AddData("Sharp",
+            "{type: TowerPerkSO, perkFieldsToOverride: [{IsWeapon: true, Parameter: damage, IsMultiplyer: true, value: "
+            "0.5}]}");
     GiveBlock().PerkID = 1;
     GiveBlock().PerkID = 1;
     TowerBlockData& armed = GiveBlock(2, WeaponName::Saw, 3);
@@ -42,10 +44,12 @@ perkFieldsToOverride:
     EXPECT_THAT(structure.Blocks[0]->WeaponData.Fields(), testing::IsEmpty());
 
     const TowerUpgradeData& balance = game->balance;
-    const float damage = balance.GetWeaponUpgradeData(WeaponName::Saw)->Damage.Evaluate(5) + 2 * balance.GetWeaponUpgrade(WeaponName::Saw)->DamagePerUpgrade;
+    const float damage = balance.GetWeaponUpgradeData(WeaponName::Saw)->Damage.Evaluate(5) +
+                         2 * balance.GetWeaponUpgrade(WeaponName::Saw)->DamagePerUpgrade;
     EXPECT_FLOAT_EQ(*armed.WeaponData.TryGetValue("Damage"), damage * 1.75f);
     EXPECT_FLOAT_EQ(*armed.TryGetValue("HP"), balance.GetBlockUpgradeData().HP.Evaluate(2) * 1.5f);
-    EXPECT_FLOAT_EQ(*structure.HeroData.TryGetValue("HP"), 1000 + balance.GetHeroArmorUpgradeData(HeroArmorName::Armor_Basic_1)->HP.Evaluate(3));
+    EXPECT_FLOAT_EQ(*structure.HeroData.TryGetValue("HP"),
+                    1000 + balance.GetHeroArmorUpgradeData(HeroArmorName::Armor_Basic_1)->HP.Evaluate(3));
 }
 
 TEST_F(Energy, ComesOnlyFromWholePeriodsOfTrustedTime) {
@@ -70,12 +74,47 @@ TEST_F(Energy, ComesOnlyFromWholePeriodsOfTrustedTime) {
 
     energy = rules.MaxEnergy + 4;
     EXPECT_EQ(after(5 * period), rules.MaxEnergy + 4);
+    device.clock->Advance(5 * period);
+    game->bus.Publish(BusKeys::GameStarted);
     energy = 5;
     EXPECT_EQ(after(period - 5s), 5) << "no period ran while it was full";
     EXPECT_EQ(after(5s), 6);
 
     device.clock->ShiftWallClock(24h);
     EXPECT_EQ(after(0s), 6) << "the device's date earns nothing";
+}
+
+TEST_F(Energy, SpentOfflineWhileFullItComesBackFromTheSpendOn) {
+    const EnergyData rules = game->balance.GetEnergyData();
+    const std::chrono::seconds period(rules.DurationToEarnEnergy);
+    struct Case {
+        std::chrono::hours deviceClockError;
+        int earned;
+    };
+    // A fast clock only delays the refill, and a slow one gains no more than has really passed.
+    for (const auto [deviceClockError, earned] : {Case{0h, 2}, Case{240h, 0}, Case{-240h, 7}}) {
+        KillAndRestart();
+        Sync();
+        game->player.structure.Energy = rules.MaxEnergy;
+        RunSeconds(1.1);
+        game->store.SaveAll();
+
+        device.clock->Reboot();
+        KillAndRestart();
+        device.clock->Advance(5 * period);
+        device.clock->ShiftWallClock(deviceClockError);
+        RunSeconds(1.1);
+        game->player.structure.Energy = 0;
+        device.clock->Advance(2 * period);
+        device.clock->ShiftWallClock(-deviceClockError);
+        Sync();
+        RunSeconds(1.1);
+        EXPECT_EQ(game->player.structure.Energy, earned);
+
+        device.clock->Advance(period);
+        RunSeconds(1.1);
+        EXPECT_EQ(game->player.structure.Energy, earned + 1);
+    }
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ constexpr BusKey<> kEnemySounds[] = {
 };
 
 constexpr BusKey<> kHeroSounds[] = {
-    ShootAR, ShootPistol, ShootShotgun, GrenadeThrow, GrenadeBounce, CryoBounce, DynamiteBounce,
+    ShootAR, ShootPistol, ShootShotgun, ShootSniper, GrenadeThrow, GrenadeBounce, CryoBounce, DynamiteBounce,
 };
 
 constexpr BusKey<> kWeaponSounds[] = {

@@ -142,7 +142,7 @@ void AudioManager::SetMasterVolume(float value) {
 }
 
 void AudioManager::SetMusicVolume(float value) {
-    SetTempMusicVolume(value);
+    SetTempMusicVolume(isInRun ? value * kRunMusicShare : value);
     settingProfile->SetMusicVolume(value);
 }
 
@@ -156,10 +156,12 @@ void AudioManager::SetTempMusicVolume(float value) {
 }
 
 void AudioManager::GameStartedState() {
-    SetTempMusicVolume(settingProfile->MusicVolume() * kRunMusicShare);
+    isInRun = true;
+    SetMusicVolume(settingProfile->MusicVolume());
 }
 
 void AudioManager::GameEndedState() {
+    isInRun = false;
     StopAllSFX();
     SetMusicVolume(settingProfile->MusicVolume());
 }

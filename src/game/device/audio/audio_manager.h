@@ -73,6 +73,7 @@ private:
     StringMap<Sound*> musicLookup;
     StringMap<Sound*> sfxLookup;
     SettingProfile* settingProfile = nullptr;
+    bool isInRun = false;
     /// A control was tapped in this frame, and no effect has answered it yet.
     bool isTapSilent = false;
     /// Apart from the game's generator, so that editing the sound table never changes how a run goes.

@@ -33,7 +33,6 @@ HeroService::HeroService(IPlayerProfileManager& profileManager, IResourceManager
     : profiles(profileManager),
       resources(resources),
       logger(logger),
-      balance(balance),
       payment(payment),
       eventBus(eventBus),
       stats(profiles.hero, resources, balance) {

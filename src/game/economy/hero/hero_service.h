@@ -49,7 +49,6 @@ private:
     PlayerProfiles profiles;
     IResourceManager& resources;
     ILogger& logger;
-    ITowerUpgradeData& balance;
     IInGamePaymentService& payment;
     IEventBus& eventBus;
     HeroStats stats;

@@ -22,8 +22,16 @@ struct AdWrapper {
     }
 };
 
+bool IsEnergyDailyAd(std::string_view productId) {
+    return productId == ProductIds::kDailyEnergy;
+}
+
+bool IsGemDailyAd(std::string_view productId) {
+    return productId == ProductIds::kDailyGems;
+}
+
 bool GivesEnergy(std::string_view productId) {
-    return productId == ProductIds::kDailyEnergy || productId == "Soft Energy 1" || productId == "Soft Energy 2";
+    return IsEnergyDailyAd(productId) || productId == "Soft Energy 1" || productId == "Soft Energy 2";
 }
 
 }  // namespace
@@ -47,8 +55,8 @@ void ProductService::BuyWithAds(std::string_view productId) {
 
 /// Above every limit for a daily product while the time is unknown.
 int ProductService::GetAdUses(std::string_view productId) const {
-    if (productId == ProductIds::kDailyEnergy) return profiles.record.GetTodayEnergyBundleCountAndCleanup();
-    if (productId == ProductIds::kDailyGems) return profiles.record.GetTodayGemBundleCountAndCleanup();
+    if (IsEnergyDailyAd(productId)) return profiles.record.GetTodayEnergyBundleCountAndCleanup();
+    if (IsGemDailyAd(productId)) return profiles.record.GetTodayGemBundleCountAndCleanup();
     const auto found = adUses.find(productId);
     return found == adUses.end() ? 0 : found->second;
 }
@@ -64,8 +72,8 @@ void ProductService::OnAdWatched(const SoftProduct& product) {
 }
 
 bool ProductService::TryCountUse(const std::string& productId) {
-    if (productId == ProductIds::kDailyEnergy) return profiles.record.TryAddNowForEnergyBundle();
-    if (productId == ProductIds::kDailyGems) return profiles.record.TryAddNowForGemBundle();
+    if (IsEnergyDailyAd(productId)) return profiles.record.TryAddNowForEnergyBundle();
+    if (IsGemDailyAd(productId)) return profiles.record.TryAddNowForGemBundle();
     adUses[productId] = SaturatingAdd(GetAdUses(productId), 1);
     SaveAdUses();
     return true;
@@ -75,7 +83,7 @@ void ProductService::GrantReward(const SoftProduct& product) {
     if (GivesEnergy(product.productId)) {
         profiles.structure.Energy = SaturatingAdd(profiles.structure.Energy, product.Reward);
         profiles.structure.StateHasChanged();
-    } else if (product.productId == ProductIds::kDailyGems) {
+    } else if (IsGemDailyAd(product.productId)) {
         profiles.AddToBalance(CurrencyType::Gems, product.Reward);
         profiles.hero.StateHasChanged();
     }
@@ -92,7 +100,13 @@ void ProductService::LoadAdUses() {
             adUses[stored.keys[i]] = stored.values[i];
     } catch (const DataError& error) {
         Log::Warning("{} is damaged ({}): no ad use is counted", kAdUsesKey, error.what());
+        ResetAdUses();
     }
+}
+
+void ProductService::ResetAdUses() {
+    adUses.clear();
+    SaveAdUses();
 }
 
 void ProductService::SaveAdUses() const {

@@ -21,6 +21,7 @@ private:
     bool TryCountUse(const std::string& productId);
     void GrantReward(const SoftProduct& product);
     void LoadAdUses();
+    void ResetAdUses();
     void SaveAdUses() const;
 
     PlayerProfiles profiles;

@@ -35,7 +35,10 @@ TowerStructureService::TowerStructureService(IResourceManager& resources, IPlaye
       screens(screens),
       eventBus(eventBus),
       logger(logger) {
-    ticks.Add(this, [this] { RefillEnergy(structure, this->balance.GetEnergyData()); }, TickType::UpdatePerSecound);
+    const auto refill = [this] { RefillEnergy(structure, this->balance.GetEnergyData()); };
+    ticks.Add(this, refill, TickType::UpdatePerSecound);
+    // A run may spend its energy before the first tick after a long stay in the background.
+    eventBus.Subscribe(BusKeys::GameStarted, this, refill);
 }
 
 void TowerStructureService::AddBlock(Reply<> onDone) {

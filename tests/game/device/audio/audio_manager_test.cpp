@@ -70,6 +70,9 @@ TEST_F(AudioManagerTest, DucksTheMusicWithoutTouchingTheSetting) {
     audio->GameStartedState();
     EXPECT_NEAR(MusicLevel(), 0.4f, 1e-4f);
     EXPECT_EQ(Settings().MusicVolume(), 0.8f);
+    audio->OnPopupShow();
+    audio->OnPopupClosed();
+    EXPECT_NEAR(MusicLevel(), 0.4f, 1e-4f) << "the run goes on";
     audio->PlaySFX("Coin");
     audio->GameEndedState();
     EXPECT_NEAR(MusicLevel(), 0.8f, 1e-4f);
