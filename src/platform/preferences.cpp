@@ -21,7 +21,7 @@ std::string SetAside(const std::filesystem::path& file) {
 
 }  // namespace
 
-Preferences::Preferences() = default;
+Preferences::Preferences(InMemory) {}
 
 Preferences::Preferences(const std::filesystem::path& file) {
     try {

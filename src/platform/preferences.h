@@ -16,8 +16,10 @@ class PreferencesDatabase;
 /// transaction, so that the file always holds the state of some whole flush.
 class Preferences {
 public:
-    /// A store without a file.
-    Preferences();
+    /// A store without a file has to be asked for by name, so that nobody saves into one by accident: the player's own
+    /// is the device's.
+    struct InMemory {};
+    explicit Preferences(InMemory);
 
     /// Loads `file`, creating it when absent. A damaged file is renamed, never deleted, and the store starts empty.
     /// Throws `PlatformError` when the file cannot be opened at all.

@@ -11,7 +11,8 @@ void Play(const Options& options) {
     const std::string& name = options.operands.front();
     std::ifstream file;
     if (name != "-") file.open(name);
-    if (name != "-" && !file) throw UsageError("cannot read the script " + name);
+    if (name != "-" && (!file || std::filesystem::is_directory(name)))
+        throw UsageError("cannot read the script " + name);
 
     GameSettings settings{.seed = options.seed.value_or(0), .developer = options.developer};
     if (options.size) settings.size = *options.size;

@@ -5,6 +5,7 @@
 
 #include "engine/render/display.h"
 #include "game/frame/events/event_bus.h"
+#include "game/trustedtime/anchor/trusted_time_state.h"
 #include "platform/content_paths.h"
 #include "platform/sdk/sdks.h"
 #include "playtest/game_view.h"
@@ -16,8 +17,21 @@ namespace {
 /// Long enough for a popup to slide in or a list to settle.
 constexpr double kReachPatience = 3;
 constexpr std::size_t kRememberedLogLines = 1000;
-/// Lets the virtual clock go on where the last script on the same data directory left it.
 constexpr const char* kClockFile = "virtual-clock";
+/// The virtual clock counts nanoseconds, so it cannot run for centuries.
+constexpr std::chrono::milliseconds kLongestVirtualTime = std::chrono::years(200);
+
+/// How far the virtual clock must start from its beginning so that time never steps back on this data directory: to
+/// where the last script left it, or to the latest trusted time of the real game.
+std::chrono::milliseconds TimePassedIn(const DataDirectory& directory, const Preferences& preferences) {
+    std::int64_t passedMs = 0;
+    std::ifstream(directory.Path() / kClockFile) >> passedMs;
+    const auto anchor = TrustedTimeState::TryDeserialize(preferences.GetString(TrustedTimeState::kStorageKey));
+    if (anchor && anchor->LastComputedUtcMs > SimulatedClock::kStartUnixMs) {
+        passedMs = std::max(passedMs, anchor->LastComputedUtcMs - SimulatedClock::kStartUnixMs);
+    }
+    return std::clamp(std::chrono::milliseconds(passedMs), {}, kLongestVirtualTime);
+}
 
 }  // namespace
 
@@ -27,9 +41,7 @@ Playtester::Playtester(GameSettings settings, std::optional<std::filesystem::pat
       sink([this](LogLevel level, std::string_view text) { Hear(level, text); }),
       device(directory) {
     ServeTimeInProcess(device);
-    std::int64_t passedMs = 0;
-    std::ifstream(directory.Path() / kClockFile) >> passedMs;
-    device.clock->Advance(std::chrono::milliseconds(passedMs));
+    device.clock->Advance(TimePassedIn(directory, *device.preferences));
 }
 
 Playtester::~Playtester() {
@@ -44,6 +56,13 @@ void Playtester::Given(std::string_view key, std::string text) {
 void Playtester::SetAdConduct(AdConduct conduct) {
     adConduct = conduct;
     if (game) Shared<Sdks>().adStage.conduct = conduct;
+}
+
+void Playtester::AdvanceClock(std::chrono::duration<double> time) {
+    const std::chrono::milliseconds passed(device.clock->TrueUnixMs() - SimulatedClock::kStartUnixMs);
+    if (passed + std::chrono::abs(time) > kLongestVirtualTime) throw PlaytestFailure("the clock does not go that far");
+    if (time.count() >= 0) return device.clock->Advance(time);
+    device.clock->ShiftWallClock(std::chrono::round<std::chrono::milliseconds>(time));
 }
 
 void Playtester::Start() {

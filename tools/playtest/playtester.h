@@ -46,6 +46,8 @@ public:
     void AllowError(std::string text) { allowedErrors.push_back(std::move(text)); }
     /// What becomes of ads from now on, also after a restart.
     void SetAdConduct(AdConduct conduct);
+    /// Lets time pass without frames. Time itself never goes back: a negative one sets the device's date back.
+    void AdvanceClock(std::chrono::duration<double> time);
 
     /// Starts the game unless it runs. No frame passes.
     void Start();

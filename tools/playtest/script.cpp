@@ -137,9 +137,7 @@ private:
         tester.GetDevice().network->online = Choose<bool>({{"on", true}, {"off", false}}, line);
     }
 
-    void AdvanceClock(ScriptLine& line) {
-        tester.GetDevice().clock->Advance(std::chrono::duration<double>(line.TakeNumber()));
-    }
+    void AdvanceClock(ScriptLine& line) { tester.AdvanceClock(std::chrono::duration<double>(line.TakeNumber())); }
 
     template <class Event>
     void Send(ScriptLine&) {

@@ -92,6 +92,10 @@ std::chrono::milliseconds TrustedTimeConfig::MinStateSaveInterval() const {
     return DurationOf(MinStateSaveIntervalSeconds);
 }
 
+std::chrono::milliseconds TrustedTimeConfig::TimeUpdateEventInterval() const {
+    return DurationOf(TimeUpdateEventIntervalSeconds);
+}
+
 std::chrono::milliseconds TrustedTimeConfig::BootCountPollInterval() const {
     return DurationOf(BootCountPollIntervalSeconds);
 }

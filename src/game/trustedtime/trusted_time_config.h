@@ -56,6 +56,7 @@ struct TrustedTimeConfig {
     std::chrono::milliseconds MaxOfflineAge() const;
     std::chrono::milliseconds MaxWallClockBackwardJump() const;
     std::chrono::milliseconds MinStateSaveInterval() const;
+    std::chrono::milliseconds TimeUpdateEventInterval() const;
     std::chrono::milliseconds BootCountPollInterval() const;
 
     int EffectiveMaxSyncRoundTripMs() const {

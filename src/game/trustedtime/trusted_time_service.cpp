@@ -88,7 +88,7 @@ TrustedTimeTask TrustedTimeService::SyncAfterNetworkReachabilityChangeAsync(Netw
 }
 
 TrustedTimeSnapshot TrustedTimeService::GetSnapshot() {
-    if (isInitialized && !loadedInvalidState) SetSnapshot(anchor.EvaluateCurrentSnapshot());
+    if (isInitialized && !loadedInvalidState) SetSnapshot(anchor.EvaluateCurrentSnapshot(), /*forceEvents=*/false);
     return snapshot;
 }
 
@@ -125,10 +125,15 @@ std::shared_ptr<ITrustedTimeServerProvider> TrustedTimeService::ServerProvider()
     return dependencies.ServerProvider ? dependencies.ServerProvider : ownedServerProvider;
 }
 
+/// One on this machine needs no network.
+bool TrustedTimeService::CanReachAServer(NetworkReachability reachability) const {
+    return ServerProvider() &&
+           (reachability != NetworkReachability::NotReachable || std::ranges::any_of(config.ServerUrls, IsLoopbackUrl));
+}
+
 Routine TrustedTimeService::SyncAfterNetworkChange(NetworkReachability reachability, std::stop_token cancellation,
                                                    Outcome& outcome) {
-    const bool canSync = isInitialized && config.AutoSyncOnNetworkReachabilityChange &&
-                         reachability != NetworkReachability::NotReachable && ServerProvider();
+    const bool canSync = isInitialized && config.AutoSyncOnNetworkReachabilityChange && CanReachAServer(reachability);
     if (!canSync || GetSnapshot().IsAtLeast(TrustedTimeQuality::ServerAnchored)) co_return;
     co_await Delay(config.NetworkChangeSyncDelayMs, cancellation);
     co_await Sync(cancellation, outcome);
@@ -201,11 +206,22 @@ std::int64_t TrustedTimeService::ComputeRetryDelayMs(int attemptIndex) {
     return std::min(cap, (base << std::min(attemptIndex, kMaxBackoffDoublings)) + jitter);
 }
 
-void TrustedTimeService::SetSnapshot(const TrustedTimeSnapshot& newSnapshot) {
+void TrustedTimeService::SetSnapshot(const TrustedTimeSnapshot& newSnapshot, bool forceEvents) {
     const bool qualityChanged = newSnapshot.Quality != snapshot.Quality;
+    const bool isUpdate = forceEvents || qualityChanged || !newSnapshot.Signals.empty() ||
+                          IsTimeStepWorthTelling(newSnapshot.UnixTimeMilliseconds);
     snapshot = newSnapshot;
+    if (isUpdate) {
+        lastTimeUpdatedEventUnixMs = newSnapshot.UnixTimeMilliseconds;
+        TimeUpdated.Invoke(newSnapshot);
+    }
     if (qualityChanged) QualityChanged.Invoke(newSnapshot.Quality);
     for (const TamperSignal& signal : newSnapshot.Signals) PublishTamper(signal);
+}
+
+bool TrustedTimeService::IsTimeStepWorthTelling(std::int64_t unixMs) const {
+    return unixMs != snapshot.UnixTimeMilliseconds &&
+           std::abs(unixMs - lastTimeUpdatedEventUnixMs) >= config.TimeUpdateEventInterval().count();
 }
 
 void TrustedTimeService::PublishTamper(const TamperSignal& signal) {

@@ -42,7 +42,7 @@ public:
     /// A failure is the task's result. Canceled outside a request, the task ends without a result or an event.
     TrustedTimeTask SyncAsync(std::stop_token cancellation = {});
 
-    /// Syncs only when there is a network and the clock is in need of a sync.
+    /// Syncs only when a server is within reach and the clock is in need of a sync.
     TrustedTimeTask SyncAfterNetworkReachabilityChangeAsync(NetworkReachability reachability,
                                                             std::stop_token cancellation = {});
 
@@ -50,6 +50,9 @@ public:
     void Flush() { anchor.Flush(); }
     bool IsInitialized() const { return isInitialized; }
 
+    /// A reading worth telling: the first, that of a sync, one of a new grade or with signals, or one that has moved by
+    /// `TimeUpdateEventInterval`.
+    Signal<const TrustedTimeSnapshot&> TimeUpdated;
     Signal<const TrustedTimeSyncResult&> SyncCompleted;
     /// Once per anchor for each kind and message.
     Signal<const TamperSignal&> TamperDetected;
@@ -64,6 +67,7 @@ private:
     void ConfigureServerProviderFromConfig();
     std::shared_ptr<ITrustedTimeServerProvider> ServerProvider() const;
 
+    bool CanReachAServer(NetworkReachability reachability) const;
     Routine SyncAfterNetworkChange(NetworkReachability reachability, std::stop_token cancellation, Outcome& outcome);
     Routine Sync(std::stop_token cancellation, Outcome& outcome);
     Routine AttemptSync(std::shared_ptr<ITrustedTimeServerProvider> provider, std::stop_token cancellation,
@@ -72,7 +76,8 @@ private:
                                          std::int64_t beforeElapsedMs);
     std::int64_t ComputeRetryDelayMs(int attemptIndex);
 
-    void SetSnapshot(const TrustedTimeSnapshot& newSnapshot);
+    void SetSnapshot(const TrustedTimeSnapshot& newSnapshot, bool forceEvents = true);
+    bool IsTimeStepWorthTelling(std::int64_t unixMs) const;
     void PublishTamper(const TamperSignal& signal);
     void PublishSync(const TrustedTimeSyncResult& result);
 
@@ -84,6 +89,7 @@ private:
 
     TrustedTimeSnapshot snapshot;  ///< The last one published.
     std::set<std::pair<TamperSignalKind, std::string>> publishedTamperSignalKeys;
+    std::int64_t lastTimeUpdatedEventUnixMs = 0;
     bool isInitialized = false;
     bool loadedInvalidState = false;  ///< The stored record was rejected, and no sync has succeeded since.
     TrustedTimeTask networkReachabilitySync;

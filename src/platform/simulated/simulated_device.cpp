@@ -16,7 +16,7 @@ bool MemoryKeyStorage::Save(const std::string& name, const std::string& secret) 
 }
 
 SimulatedDevice::SimulatedDevice()
-    : preferences(std::make_shared<Preferences>()), keys(std::make_shared<MemoryKeyStorage>()) {}
+    : preferences(std::make_shared<Preferences>(Preferences::InMemory{})), keys(std::make_shared<MemoryKeyStorage>()) {}
 
 SimulatedDevice::SimulatedDevice(const DataDirectory& directory)
     : preferences(std::make_shared<Preferences>(directory.PreferencesFile())),

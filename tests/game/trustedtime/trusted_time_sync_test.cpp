@@ -1,6 +1,6 @@
-#include "support/trusted_time_fixture.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "platform/app_lifecycle.h"
+#include "support/trusted_time_fixture.h"
 
 namespace pellowin {
 namespace {
@@ -93,6 +93,31 @@ TEST_F(SyncTest, WithoutANetworkOnlyLoopbackIsAsked) {
     config.ServerUrls.push_back("http://127.0.0.1/");
     Restart();
     EXPECT_EQ(Sync().Message, "Couldn't connect to server");
+}
+
+TEST_F(SyncTest, ALoopbackServerIsAskedAgainOnReturnEvenWithoutANetwork) {
+    network.online = false;
+    config.ServerUrls = {"http://127.0.0.1/"};
+    Restart();
+    EXPECT_TRUE(Await(TrustedTime::HandleNetworkReachabilityChangedAsync(network.Reachability())).Result);
+}
+
+TEST_F(SyncTest, TimeUpdatesComeWithASyncANewGradeAndEachInterval) {
+    Restart();
+    int updates = 0;
+    TrustedTime::Service().TimeUpdated.Add(Owner::Forever(), [&](const TrustedTimeSnapshot&) { ++updates; });
+    const auto updatesAfter = [&](std::chrono::milliseconds time) {
+        device.clock->Advance(time);
+        TrustedTime::GetSnapshot();
+        return std::exchange(updates, 0);
+    };
+
+    Sync();
+    EXPECT_EQ(updatesAfter(0ms), 2) << "verified, then anchored";
+    EXPECT_EQ(updatesAfter(999ms), 0);
+    EXPECT_EQ(updatesAfter(1ms), 1);
+    device.clock->ShiftWallClock(-1h);
+    EXPECT_EQ(updatesAfter(0ms), 1) << "a signal";
 }
 
 TEST_F(SyncTest, ComingBackSyncsOnceAndOnlyWhenNeeded) {

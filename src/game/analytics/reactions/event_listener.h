@@ -27,6 +27,9 @@ public:
                   IGameService& gameService, ITutorialManager& tutorialManager, IVibrationManager& vibrationManager,
                   IPlayerProfileManager& playerProfile);
 
+    /// Every sound that it may play, so that the sound table can be checked for them.
+    const std::vector<std::string_view>& SoundIds() const { return soundIds; }
+
 private:
     /// `listener` takes the payload, or nothing.
     template <class... Payload, class Listener>
@@ -71,6 +74,7 @@ private:
     IVibrationManager& vibrationManager;
     IPlayerProfileManager& playerProfile;
 
+    std::vector<std::string_view> soundIds;
     /// The sounding loop of each weapon.
     std::unordered_map<const Object*, Ref<AudioSource>> LoopingSource;
 };

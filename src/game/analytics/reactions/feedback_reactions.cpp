@@ -55,6 +55,7 @@ constexpr BusKey<> kMenuSounds[] = {
 void EventListener::ListenForFeedback() {
     const auto give = [this](auto key, Feedback feedback = {}) {
         if (feedback.sound.empty()) feedback.sound = key.text;
+        soundIds.push_back(feedback.sound);
         On(key, [this, feedback] {
             audioManager.PlaySFX(feedback.sound);
             if (feedback.shake > 0) camera.Shake(feedback.shake, kShakeSlowDown);
@@ -118,6 +119,7 @@ void EventListener::ListenForFeedback() {
 
 void EventListener::ListenForLoops() {
     for (const auto key : {TWLaserLoop, TWFlameThrowerLoop, TWSawLoop, TWShockerLoop}) {
+        soundIds.push_back(key.text);
         On(key, [this, key](Object& emitter) {
             StopLoop(emitter);
             AudioSource& source = audioManager.CreateLoopingSource();

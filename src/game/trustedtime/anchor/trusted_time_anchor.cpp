@@ -14,8 +14,6 @@ namespace {
 using enum TamperSignalKind;
 using enum TrustedTimeQuality;
 
-constexpr std::string_view kStateKey = "TrustedTime.State.v1";
-
 TrustedTimeSnapshot Untrusted(std::int64_t unixMs, TrustedTimeQuality quality, std::vector<TamperSignal> signals = {}) {
     return {unixMs, quality, kUnboundedError, true, std::move(signals)};
 }
@@ -36,7 +34,7 @@ std::optional<TamperSignal> TrustedTimeAnchor::LoadState() {
     stateDirty = false;
     serverAnchorCreatedInCurrentSession = false;
 
-    const std::optional<std::string> json = storage->TryLoad(kStateKey);
+    const std::optional<std::string> json = storage->TryLoad(TrustedTimeState::kStorageKey);
     if (!json) return std::nullopt;
     std::optional<TrustedTimeState> stored = TrustedTimeState::TryDeserialize(*json);
     if (!stored) return TamperSignal{InvalidStateIntegrity, "Trusted time state could not be parsed."};
@@ -170,7 +168,7 @@ void TrustedTimeAnchor::MaybePersistState(bool force) {
 
 void TrustedTimeAnchor::ProtectAndSave(std::int64_t elapsed) {
     state->StateMac = stateProtector->Protect(state->GetCanonicalBytes());
-    storage->Save(kStateKey, state->Serialize());
+    storage->Save(TrustedTimeState::kStorageKey, state->Serialize());
     stateDirty = false;
     lastStateSaveElapsedMs = elapsed;
 }

@@ -12,6 +12,8 @@ class FieldList;
 
 /// The stored anchor: a server's time paired with the device's clocks as they stood at that moment.
 struct TrustedTimeState {
+    static constexpr std::string_view kStorageKey = "TrustedTime.State.v1";
+
     int Version = 1;
     std::int64_t TrustedUtcMsAtSync = 0;
     std::int64_t ElapsedRealtimeMsAtSync = 0;  ///< In the middle of the round trip.
