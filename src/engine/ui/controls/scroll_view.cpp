@@ -1,6 +1,7 @@
 #include "engine/ui/controls/scroll_view.h"
 
 #include <algorithm>
+#include "engine/ui/canvas.h"
 
 #include "engine/scene/scene.h"
 
@@ -58,6 +59,14 @@ float ScrollView::NormalizedPosition() const {
 void ScrollView::SetNormalizedPosition(float position) {
     GetRect().LayOutNow();
     SetOffset((horizontal ? position : 1 - position) * MaxOffset());
+}
+
+void ScrollView::Reveal(const RectTransform& part) {
+    const Rect view = Viewport().ScreenRect();
+    const Vec2 middle = part.ScreenRect().Center();
+    if (view.Contains(middle)) return;
+    const Vec2 way = (view.Center() - middle) / Canvas::ScaleFactor();
+    SetOffset(Offset() + Length(way * Forward()));
 }
 
 bool ScrollView::WantsDrag(Vec2 direction) const {

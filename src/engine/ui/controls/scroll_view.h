@@ -27,6 +27,8 @@ public:
     float NormalizedPosition() const;
     /// Lays the content out first, so it may follow a change of the content at once.
     void SetNormalizedPosition(float position);
+    /// When the middle of this part of the content is out of sight, brings it as near the view's middle as it can.
+    void Reveal(const RectTransform& part);
 
     /// Of the content, in canvas units a second.
     Vec2 Velocity() const { return Forward() * speed; }

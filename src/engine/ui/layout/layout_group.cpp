@@ -52,6 +52,7 @@ void LineLayoutGroup::Fields(FieldList& fields) {
     fields.Add("spacing", spacing);
     fields.Add("expandWidth", expandWidth);
     fields.Add("expandHeight", expandHeight);
+    fields.Add("squeeze", squeeze);
 }
 
 bool LineLayoutGroup::Arrange() {
@@ -63,11 +64,12 @@ bool LineLayoutGroup::Arrange() {
     float totalFlex = 0;
     for (const Item& item : line) totalFlex += FlexOf(item);
     const float spare = room.x - BlockLength(line);
+    const float evenExtra = squeeze && spare < 0 && !line.empty() ? spare / static_cast<float>(line.size()) : 0;
 
     bool wasResized = false;
-    float along = totalFlex > 0 ? 0 : spare * share.x;
+    float along = totalFlex > 0 || evenExtra < 0 ? 0 : spare * share.x;
     for (const Item& item : line) {
-        const float extra = totalFlex > 0 ? spare * FlexOf(item) / totalFlex : 0;
+        const float extra = totalFlex > 0 ? spare * FlexOf(item) / totalFlex : evenExtra;
         const Vec2 size{std::max(BaseLength(item) + extra, 0.0f), expandsAcross ? room.y : Turned(item.size).y};
         if (Put(item, Turned({along, (room.y - size.y) * share.y}), Turned(size))) wasResized = true;
         along += size.x + spacing;

@@ -65,7 +65,8 @@ private:
 };
 
 /// A row or column with `spacing` between its children. They keep their sizes, unless `expandWidth` or `expandHeight`
-/// makes them fill the group on that side.
+/// makes them fill the group on that side. With `squeeze`, children that do not fit are all shortened alike; each then
+/// needs a `LayoutElement` that remembers its full length.
 class LineLayoutGroup : public LayoutGroup {
 public:
     void Fields(FieldList& fields) override;
@@ -86,6 +87,7 @@ private:
     float spacing = 0;
     bool expandWidth = false;
     bool expandHeight = false;
+    bool squeeze = false;
 };
 
 /// From left to right.

@@ -4,7 +4,7 @@
 
 namespace pellowin {
 
-/// Hides its object in some variants of the app. This variant is the release for the Myket store.
+/// Hides its object in some variants of the app. The one that is built here answers to two of the flags.
 class DisableObjectBaseOnBuild final : public Component {
 public:
     void Fields(FieldList& fields) override {

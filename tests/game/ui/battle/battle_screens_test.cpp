@@ -8,6 +8,7 @@
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/run_registries.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
+#include "game/data/balance/reward_item_data.h"
 #include "game/data/profiles/hero_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
 #include "game/frame/events/i_event_bus.h"
@@ -118,6 +119,20 @@ TEST_F(BattleScreens, AbilitiesAndPowerReturnAfterARespawn) {
             wait-for object WeaponAbility/Button within 1)");
 }
 
+TEST_F(BattleScreens, SevenAbilitiesFitSideBySide) {
+    StartRun(R"([{"WeaponData":{"WeaponName":0}},{"WeaponData":{"WeaponName":1}},{"WeaponData":{"WeaponName":2}},)"
+             R"({"WeaponData":{"WeaponName":3}},{"WeaponData":{"WeaponName":4}},{"WeaponData":{"WeaponName":5}}])");
+    const auto buttons = All<AbilityUI>();
+    ASSERT_EQ(buttons.size(), 7);
+    float edge = 0;
+    for (const AbilityUI* button : buttons) {
+        const Rect area = RectTransform::Of(button->GetObject()).ScreenRect();
+        EXPECT_GT(area.min.x, edge);
+        edge = area.max.x;
+    }
+    EXPECT_LT(edge, Shared<Display>().WindowSize().x);
+}
+
 TEST_F(BattleScreens, ProgressOutlivesTheLastCheckpoint) {
     StartRun();
     const float before = FillOf("Progress/Fill");
@@ -187,6 +202,22 @@ TEST_F(BattleScreens, OnlyAChestOfTheShopCanBeBoughtAgain) {
     Play("wait-for object BuyTenButton/TooCostly\nwait-for gone BuyOneButton/TooCostly within 0.1\ntap BuyOneButton");
     EXPECT_EQ(hero.Gems(), 0);
     Play("wait-for object BuyOneButton/TooCostly\ntap BuyOneButton\nwait-for event ShowGemScreen");
+}
+
+TEST_F(BattleScreens, TheLastRewardOfABigChestScrollsIntoView) {
+    Open();
+    Service<IScreenManager>().ShowPopup("ChestRewardPopup", {}, {}, {std::string(ChestIds::kRare), RewardCells(40)});
+    Play("wait 7\nrepeat 6 drag List Chest 0.2\nwait 2");
+    EXPECT_TRUE(
+        WindowRectOf(*FindActive("List"))->Contains(WindowRectOf(*FindActive("Rewards")->Children().back())->max));
+}
+
+TEST_F(BattleScreens, TheBossIntroGoesOnceItHasPlayedOut) {
+    StartRun();
+    Service<IScreenManager>().ShowPopup("BossCinematic");
+    Play("wait 1");
+    All<Popup>().at(0)->Close();
+    Play("wait 0.2\nwait-for popup BossCinematic within 0\nwait-for gone BossCinematic within 0.5");
 }
 
 }  // namespace

@@ -40,6 +40,24 @@ TEST_F(HeroScreenTest, ListsEveryCopyByQualityOrByType) {
     EXPECT_THAT(ListedIds(), ElementsAre(57, 57, 22, 12, 4));
 }
 
+TEST_F(HeroScreenTest, TheInventoryStaysAsItWasLeftUntilASpotlightNeedsItsTop) {
+    std::vector<int> inventory(100, 4);
+    inventory.push_back(57);
+    Open(inventory);
+    const auto list = [] { return &FindActive("Inventory")->Require<ScrollView>(); };
+    Play("tap SortButton");
+    list()->SetOffset(1000);
+    tester.Step();
+    tester.Tap(CenterOf("Inventory"));
+    Play("tap RecycleButton\nwait 0.5");
+    EXPECT_EQ(ListedIds().size(), 100u);
+    EXPECT_EQ(ListedIds().front(), 57);
+    EXPECT_NEAR(list()->Offset(), 1000, 1);
+
+    Service<IScreenManager>().ShowSpotLight(*FindActive("Content/Cell"), {}, false, true);
+    Play("tap Content/Cell\nwait-for popup HeroSlotEquipPopUp");
+}
+
 TEST_F(HeroScreenTest, MarksOnlyAnItemThatIsBetterOrWorse) {
     Open({21, 22});
     Play("tap Content/Cell\nwait-for object Better\ntap EquipButton\ntap Content/Cell\nwait-for object Worse");

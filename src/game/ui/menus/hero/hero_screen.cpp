@@ -2,6 +2,7 @@
 
 #include "core/lists.h"
 #include "engine/ui/controls/button.h"
+#include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/text.h"
 #include "game/contracts/i_hero_service.h"
 #include "game/data/definitions/hero_item_so.h"
@@ -34,6 +35,7 @@ void HeroScreen::Fields(FieldList& fields) {
     fields.Add("mergeButton", mergeButton).Required();
     fields.Add("mergeDisabled", mergeDisabled).Required();
     fields.Add("itemList", itemList).Required();
+    fields.Add("itemScroll", itemScroll).Required();
     fields.Add("equipBestButton", equipBestButton).Required();
     fields.Add("equipBestDisabled", equipBestDisabled).Required();
     fields.Add("equipBestBadge", equipBestBadge).Required();
@@ -47,6 +49,17 @@ void HeroScreen::StateHasChanged() {
     for (const auto& [slot, widget] : Slots()) ShowSlot(slot, *widget);
     ShowStats();
     ShowButtons();
+}
+
+HeroScreen::InventoryView HeroScreen::GetInventoryView() const {
+    return {isSortedByQuality, itemScroll->Offset()};
+}
+
+void HeroScreen::SetInventoryView(InventoryView view) {
+    isSortedByQuality = view.isSortedByQuality;
+    ApplySort();
+    itemScroll->GetRect().LayOutNow();
+    itemScroll->SetOffset(view.scrollOffset);
 }
 
 void HeroScreen::OnCreate() {

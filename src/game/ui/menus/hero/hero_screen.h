@@ -18,16 +18,26 @@ class IHeroService;
 class IPlayerProfileManager;
 class IPoolSystem;
 class IScreenManager;
+class ScrollView;
 class Text;
 
 /// The hero's equipment: what she wears, what that gives her, and the inventory. It redraws on every change of the
 /// hero profile, and saves when it goes.
 class HeroScreen final : public Screen {
 public:
+    /// How the player has left the inventory.
+    struct InventoryView {
+        bool isSortedByQuality = false;
+        float scrollOffset = 0;
+    };
+
     std::string_view Name() const override { return "HeroScreen"; }
     void Fields(FieldList& fields) override;
 
     void StateHasChanged();
+
+    InventoryView GetInventoryView() const;
+    void SetInventoryView(InventoryView view);
 
 private:
     void OnCreate() override;
@@ -62,6 +72,7 @@ private:
     Ref<Button> mergeButton;
     Ref<Object> mergeDisabled;
     Ref<IHeroItemList> itemList;
+    Ref<ScrollView> itemScroll;
     Ref<Button> equipBestButton;
     Ref<Object> equipBestDisabled;
     Ref<Object> equipBestBadge;

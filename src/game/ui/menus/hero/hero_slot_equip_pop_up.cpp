@@ -11,6 +11,7 @@
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/frame/screens/i_screen_manager.h"
+#include "game/ui/menus/hero/hero_screen.h"
 
 namespace pellowin {
 namespace {
@@ -30,6 +31,15 @@ BusKey<> EquipEventOf(HeroSlotNames slot) {
         case HeroSlotNames::HeroArmorSlot: return BusKeys::EquipArmor;
         default: return BusKeys::EquipWeapon;
     }
+}
+
+/// The new hero screen takes over the old one's order and scroll position.
+void RebuildScreen(IScreenManager& screens) {
+    const auto heroScreen = [&screens] { return dynamic_cast<HeroScreen*>(screens.CurrentScreen()); };
+    if (!heroScreen()) return screens.RefreshCurrentScreen();
+    screens.RefreshCurrentScreen(Owner::Forever(), [heroScreen, view = heroScreen()->GetInventoryView()] {
+        if (HeroScreen* rebuilt = heroScreen()) rebuilt->SetInventoryView(view);
+    });
 }
 
 }  // namespace
@@ -67,7 +77,7 @@ void HeroSlotEquipPopUp::OnReady(const PopupParameters& parameters) {
 void HeroSlotEquipPopUp::OnDismiss() {
     heroProfile->OnChanged.Remove(this);
     heroProfile->StateHasChanged();
-    screenManager->RefreshCurrentScreen();
+    RebuildScreen(*screenManager);
 }
 
 void HeroSlotEquipPopUp::OnDestroy() {

@@ -49,7 +49,8 @@ void LevelScreen::BuildList(const LevelThumbnailSO& thumbnails, const ILevelServ
     for (int level = kLevelCount - 1; level >= 0; --level) {
         const LevelThumbNailItem& picture = PictureOfLevel(thumbnails, level);
         rows.push_back({.cell = picture.prefab,
-                        .isComplete = level<currentLevel, .isLocked = level> currentLevel,
+                        .isComplete = (level < currentLevel),
+                        .isLocked = (level > currentLevel),
                         .name = Localize(picture.nameLocalizationKey),
                         .difficulty = levels.GetlevelDifficulty(level),
                         .levelIndex = level});

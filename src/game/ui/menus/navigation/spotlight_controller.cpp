@@ -43,7 +43,9 @@ void SpotlightController::Show(Object& target, Vec3 newOffset, bool newCanSkip, 
     // Input passes over the target alone, however wide the drawn hole still is.
     canvasGroup->SetHole(traget.Get());
     SetBlocking(true);
-    HoldStill(canSkip ? nullptr : target.GetInParents<ScrollView>());
+    ScrollView* list = target.GetInParents<ScrollView>();
+    if (list) list->Reveal(*traget);
+    HoldStill(canSkip ? nullptr : list);
     GetObject().SetActive(true);
     GetObject().SetAsLastSibling();
 }

@@ -18,6 +18,12 @@ void TowerUpgradeList::SmoothScrollTo(int index, Seconds duration) {
     scroll = Tweens::Progress(this, duration, [&view, start, goal](float t) { view.SetOffset(Lerp(start, goal, t)); });
 }
 
+void TowerUpgradeList::AppendEmptyRows(std::size_t count) {
+    Tweens::Sequence(this).AppendInterval(kAppendDelay).OnComplete([this, count] {
+        AddItemsAt(Data.size(), std::vector<TowerUpgradeItemData>(count));
+    });
+}
+
 void TowerUpgradeList::Bind(Object& row, int index) {
     auto& button = FaceOf(row, "TowerUpgradeButton").Require<TowerUpgradeButton>();
     button.SetInteractable(true);

@@ -23,12 +23,15 @@ public:
     void SetData(std::vector<TowerUpgradeItemData> rows) override { RecycledRows::SetData(std::move(rows)); }
     /// Does nothing when there is no such row.
     void SmoothScrollTo(int index, Seconds duration);
+    /// They join the end of the list half a second later.
+    void AppendEmptyRows(std::size_t count);
 
     /// What a tap on a row that is on offer does.
     std::function<void()> onClick;
 
 private:
     static constexpr float kTickStep = 0.01f;
+    static constexpr Seconds kAppendDelay = 0.5f;
 
     void Bind(Object& row, int index) override;
 
