@@ -30,27 +30,53 @@ TEST_F(Purchases, EachIsRefusedOneShortOfItsPriceAndTakesExactlyThatPrice) {
         EXPECT_NE(goods(), before);
     };
     const auto checkCost = [&](const char* name, CostValue cost, auto buy, auto goods) {
-        check(name, cost.value, [&] { return player.BalanceOf(cost.currency); }, [&](int amount) { player.AddToBalance(cost.currency, amount); }, buy, goods);
+        check(
+            name, cost.value, [&] { return player.BalanceOf(cost.currency); },
+            [&](int amount) { player.AddToBalance(cost.currency, amount); }, buy, goods);
     };
     const auto itemCount = [&] { return player.hero.inventoryItemIDs.size(); };
     const auto weaponPrice = [&](int level) { return workshop.GetWeaponUpgradeData(WeaponName::Saw, level).price; };
 
-    checkCost("block", {Gold, workshop.GetBlockBuyPrice()}, [&] { workshop.AddBlock(); }, [&] { return player.structure.Blocks.size(); });
-    checkCost("block level", {Gold, workshop.GetBlockBuyUpgradeData(1).price}, [&] { workshop.UpgradeBlock(0); }, [&] { return block.Level; });
-    checkCost("weapon", {Gold, weaponPrice(0)}, [&] { workshop.SetBlockWeapon(0, 0); }, [&] { return block.WeaponData.WeaponName; });
-    checkCost("weapon level", {Gold, weaponPrice(1)}, [&] { workshop.UpgradeBlockWeapon(0); }, [&] { return block.WeaponData.Level; });
-    checkCost("generator", {Gold, workshop.GetPowerUpgradePrice(0)}, [&] { workshop.UpgradePowerGenerator(); }, [&] { return player.structure.PowerData.Rate; });
-    checkCost("slot", game->balance.GetHeroSlotUpgradeData().upgradeCost.GetPrice(1), [&] { game->hero.UpgradeHeroSlotLevel(HeroHeadSlot); }, [&] { return player.hero.HeadSlot().Level; });
-    checkCost("backpack", game->balance.GetHeroBackPackUpgradeData().upgradeCost.GetPrice(1), [&] { game->hero.UpgradeHeroSlotLevel(HeroBackpack); }, [&] { return player.hero.BackPackSlot().Level; });
+    checkCost(
+        "block", {Gold, workshop.GetBlockBuyPrice()}, [&] { workshop.AddBlock(); },
+        [&] { return player.structure.Blocks.size(); });
+    checkCost(
+        "block level", {Gold, workshop.GetBlockBuyUpgradeData(1).price}, [&] { workshop.UpgradeBlock(0); },
+        [&] { return block.Level; });
+    checkCost(
+        "weapon", {Gold, weaponPrice(0)}, [&] { workshop.SetBlockWeapon(0, 0); },
+        [&] { return block.WeaponData.WeaponName; });
+    checkCost(
+        "weapon level", {Gold, weaponPrice(1)}, [&] { workshop.UpgradeBlockWeapon(0); },
+        [&] { return block.WeaponData.Level; });
+    checkCost(
+        "generator", {Gold, workshop.GetPowerUpgradePrice(0)}, [&] { workshop.UpgradePowerGenerator(); },
+        [&] { return player.structure.PowerData.Rate; });
+    checkCost(
+        "slot", game->balance.GetHeroSlotUpgradeData().upgradeCost.GetPrice(1),
+        [&] { game->hero.UpgradeHeroSlotLevel(HeroHeadSlot); }, [&] { return player.hero.HeadSlot().Level; });
+    checkCost(
+        "backpack", game->balance.GetHeroBackPackUpgradeData().upgradeCost.GetPrice(1),
+        [&] { game->hero.UpgradeHeroSlotLevel(HeroBackpack); }, [&] { return player.hero.BackPackSlot().Level; });
     checkCost("chest", {Gems, chest.gemCost}, [&] { game->chests.TryOpenChest(chest.productId, false); }, itemCount);
-    checkCost("ten chests", {Gems, chest.gemOfferCost}, [&] { game->chests.TryOpenMultiple(chest.productId, 10, false); }, itemCount);
-    check("ten chests by key", 10 * chest.requiredKeyAmount, [&] { return player.hero.GoldKey(); }, [&](int keys) { player.hero.AddChestKeys(ChestKeyType::Gold, keys); }, [&] { game->chests.TryOpenMultipleWithKey(chest.productId, 10); }, itemCount);
-    check("tower level", game->balance.GetTowerUpgradeData().Price, [&] { return player.tower.Runes(); }, [&](int runes) { player.tower.SetRunes(player.tower.Runes() + runes); }, [&] { game->tower.UpgradeTower(); }, [&] { return player.tower.Level(); });
+    checkCost(
+        "ten chests", {Gems, chest.gemOfferCost}, [&] { game->chests.TryOpenMultiple(chest.productId, 10, false); },
+        itemCount);
+    check(
+        "ten chests by key", 10 * chest.requiredKeyAmount, [&] { return player.hero.GoldKey(); },
+        [&](int keys) { player.hero.AddChestKeys(ChestKeyType::Gold, keys); },
+        [&] { game->chests.TryOpenMultipleWithKey(chest.productId, 10); }, itemCount);
+    check(
+        "tower level", game->balance.GetTowerUpgradeData().Price, [&] { return player.tower.Runes(); },
+        [&](int runes) { player.tower.SetRunes(player.tower.Runes() + runes); }, [&] { game->tower.UpgradeTower(); },
+        [&] { return player.tower.Level(); });
 
     const auto upgradeSaw = [&] { game->weapons.UpgradeWeapon(WeaponName::Saw); };
     checkCost("gear level", {Gear, sawRow.upgradePrice}, upgradeSaw, [&] { return saw.Level; });
     saw.Level = sawRow.UseChipForUpgradeEveryX - 1;
-    check("chip level", sawRow.upgradeChipPrice, [&] { return player.weapons.ChipCount(sawRow.weaponChip); }, [&](int chips) { player.weapons.AddChips(sawRow.weaponChip, chips); }, upgradeSaw, [&] { return saw.Level; });
+    check(
+        "chip level", sawRow.upgradeChipPrice, [&] { return player.weapons.ChipCount(sawRow.weaponChip); },
+        [&](int chips) { player.weapons.AddChips(sawRow.weaponChip, chips); }, upgradeSaw, [&] { return saw.Level; });
 }
 
 TEST_F(Purchases, NothingIsChargedAtALimitOrForABlockThatIsNotThere) {
@@ -106,7 +132,9 @@ TEST_F(Purchases, APerkThatWasPaidForIsOfferedUntilItIsChosen) {
 }
 
 TEST_F(Purchases, TheTowerRowsShowThePriceThatIsCharged) {
-    UseData("TowerUpgradeData", "{type: TowerUpgradeData, towerUpgradeData: {Price: 25}, heroSlotUpgradeData: &cost {upgradeCost: {costFields: [{currency: Dust, Value: 1}]}}, heroBackPackUpgrade: *cost}");
+    UseData("TowerUpgradeData",
+            "{type: TowerUpgradeData, towerUpgradeData: {Price: 25}, heroSlotUpgradeData: &cost {upgradeCost: "
+            "{costFields: [{currency: Dust, Value: 1}]}}, heroBackPackUpgrade: *cost}");
     game->player.tower.SetRunes(25 + 24);
     game->tower.UpgradeTower();
     std::vector<TowerUpgradeItemData> rows;
@@ -114,7 +142,8 @@ TEST_F(Purchases, TheTowerRowsShowThePriceThatIsCharged) {
     RunFrames(2);
     ASSERT_GE(rows.size(), 3);
     EXPECT_EQ(rows[1].price, 25);
-    EXPECT_THAT((std::vector{rows[0].buttonState, rows[1].buttonState, rows[2].buttonState}), ElementsAre(ButtonState::Bought, ButtonState::Disable, ButtonState::Locked));
+    EXPECT_THAT((std::vector{rows[0].buttonState, rows[1].buttonState, rows[2].buttonState}),
+                ElementsAre(ButtonState::Bought, ButtonState::Disable, ButtonState::Locked));
 }
 
 TEST_F(Purchases, AWeaponGainsTheEffectsThatItsCardsPromise) {

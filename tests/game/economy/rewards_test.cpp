@@ -15,7 +15,9 @@ TEST_F(Rewards, NoShopChestEverMissesLongerThanItsGuarantee) {
     for (const std::string_view id : {ChestIds::kCommon, ChestIds::kRare, ChestIds::kLegendary}) {
         const ChestRewardData& chest = *game->chestCatalog.Get(id);
         const ChestReward& guaranteed = chest.rewards.back();
-        const auto isGuaranteed = [&](const ResourcesAddress& entry) { return entry.Lable == NameOf(guaranteed.rewardType); };
+        const auto isGuaranteed = [&](const ResourcesAddress& entry) {
+            return entry.Lable == NameOf(guaranteed.rewardType);
+        };
         const int grade = game->resources.HeroItems().Where(isGuaranteed).at(0)->GetInt("Grade");
         game->player.hero.Clear();
         game->chests.TryOpenMultipleMidGame(id, kDraws);
@@ -34,7 +36,8 @@ TEST_F(Rewards, NoShopChestEverMissesLongerThanItsGuarantee) {
 }
 
 TEST_F(Pity, WithoutGuaranteesTheSharesMatchTheWeights) {
-    const std::vector<PityRewardEntry<int>> table{{{"a", 70}, 0}, {{"b", -5}, 1}, {{"c", 29}, 2}, {{"d", 0}, 3}, {{"e", 1}, 4}};
+    const std::vector<PityRewardEntry<int>> table{
+        {{"a", 70}, 0}, {{"b", -5}, 1}, {{"c", 29}, 2}, {{"d", 0}, 3}, {{"e", 1}, 4}};
     std::vector<PityCounter> counters;
     std::array<int, 5> wins{};
     for (int i = 0; i < kDraws; ++i) ++wins[GenericPitySystem::Roll(table, counters).Reward];
@@ -48,10 +51,12 @@ TEST_F(Pity, WithoutGuaranteesTheSharesMatchTheWeights) {
 }
 
 TEST_F(Pity, TheMostOverdueWinsAndOnlyThoseWithAChanceCountAMiss) {
-    const std::vector<PityRewardEntry<char>> table{{{"due", 1000, 3}, 'd'}, {{"overdue", 1, 2}, 'o'}, {{"out", 0, 1}, 'x'}};
+    const std::vector<PityRewardEntry<char>> table{
+        {{"due", 1000, 3}, 'd'}, {{"overdue", 1, 2}, 'o'}, {{"out", 0, 1}, 'x'}};
     std::vector<PityCounter> counters{{"due", 2}, {"overdue", 2}, {"out", 9}};
     EXPECT_THAT(GenericPitySystem::Roll(table, counters), testing::FieldsAre('o', true, "overdue"));
-    EXPECT_THAT(counters, ElementsAre(testing::FieldsAre("due", 3), testing::FieldsAre("overdue", 0), testing::FieldsAre("out", 9)));
+    EXPECT_THAT(counters, ElementsAre(testing::FieldsAre("due", 3), testing::FieldsAre("overdue", 0),
+                                      testing::FieldsAre("out", 9)));
 }
 
 TEST_F(Rewards, AChestSkipsWhatItCannotGiveAndIsNotSoldWhenItCannotDraw) {
@@ -106,8 +111,12 @@ rewards: &rows
 skipToBossRewards: *rows)");
     std::vector<std::string> answers;
     const auto grant = [&](const RewardPredicate& predicate) {
-        const auto onDone = [&](const RewardCells* cells) { answers.push_back(cells ? fmt::format("{} cells, last of grade {}", cells->size(), cells->back().Grade) : "none"); };
-        game->rewards.AddReward(predicate, {Owner::Forever(), onDone}, {Owner::Forever(), [&](const std::exception&) { answers.push_back("failed"); }});
+        const auto onDone = [&](const RewardCells* cells) {
+            answers.push_back(cells ? fmt::format("{} cells, last of grade {}", cells->size(), cells->back().Grade)
+                                    : "none");
+        };
+        game->rewards.AddReward(predicate, {Owner::Forever(), onDone},
+                                {Owner::Forever(), [&](const std::exception&) { answers.push_back("failed"); }});
     };
     grant([](const RewardQuery& query) { return query.GetIntValue("Level") == 0; });
     grant([](const RewardQuery& query) { return query.GetIntValue("Level") == 1; });
