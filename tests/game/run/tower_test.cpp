@@ -67,8 +67,10 @@ TEST_F(TowerTest, ItBrakesByTheWeightAheadAndReturnsAfterTheRun) {
     const float speed = Service<ITowerUpgradeData>().TowerSpeed();
     for (const auto& [weight, share] : {std::pair{-1.0f, 1.0f}, {0.35f, 0.65f}, {2.0f, 0.0f}}) {
         ahead.weight = weight;
-        obstacle.SetPosition({tower.Position().x + 2.5f + speed, 0});
-        tester.Wait(0.34);
+        for (double waited = 0; waited < 0.34; waited += Playtester::kFrameSeconds) {
+            obstacle.SetPosition({tower.Position().x + 3, 0});
+            tester.Step();
+        }
         EXPECT_FLOAT_EQ(TowerMovementController::TargetSpeed(), speed * share);
     }
     EXPECT_GT(tower.Position().x, 0.2f * speed);

@@ -6,44 +6,37 @@
 #include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/profiles/level_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
-#include "game/frame/events/i_event_bus.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "playtest/autoplay/hands.h"
+#include "playtest/autoplay/lasting_upgrades.h"
 #include "playtest/autoplay/shopping.h"
 #include "playtest/playtester.h"
 
 namespace pellowin {
 namespace {
 
-/// With no run begun or ended for this long, the player is stuck.
+/// With no run ended for this long, the player is stuck.
 constexpr double kStuckSeconds = 900;
 constexpr double kGlanceSeconds = 0.25;
 
-class AutoPlayer final : public Tracked {
+class AutoPlayer final {
 public:
-    AutoPlayer(Playtester& tester, const AutoplayPlan& plan, std::ostream& out) : tester(tester), plan(plan), out(out) {
-        IEventBus& bus = ServiceOfGame<IEventBus>();
-        bus.Subscribe(BusKeys::ChapterStart, this, [this](int) { lastProgress = runStart = Time::RealNow(); });
-        bus.Subscribe(BusKeys::ChapterComplete, this, [this](int level) { NoteEnd("BossDead", level); });
-        bus.Subscribe(BusKeys::ChapterFails, this,
-                      [this](std::string_view why, int level, int) { NoteEnd(why, level); });
-        game.OnIsPlayingChanged.Add(this, [this](bool isPlaying) {
-            if (!isPlaying) ReportRun();
-        });
-    }
+    AutoPlayer(Playtester& tester, const AutoplayPlan& plan, std::ostream& out)
+        : tester(tester), plan(plan), out(out) {}
 
-    void Play() {
+    std::vector<RunReport> Play() {
         while (!IsDone()) {
             if (!MakeMove()) tester.Wait(kGlanceSeconds);
             if (Time::RealNow() - lastProgress > kStuckSeconds) throw PlaytestFailure("the player is stuck " + Where());
         }
+        return runs;
     }
 
 private:
     bool IsDone() const {
         const bool isThere = ProfileOfGame<LevelProfile>().CurrentLevel() >= plan.untilLevel;
         const bool isAtHome = !game.IsPlaying() && screens.IsCurrentScreen("BattleScreen");
-        return isAtHome && (isThere || runs == plan.maxRuns);
+        return isAtHome && (isThere || std::ssize(runs) == plan.maxRuns);
     }
 
     bool MakeMove() {
@@ -58,11 +51,16 @@ private:
         return hands.TryTapAny({"PlayButton"});
     }
 
-    /// The weapons' abilities come after the grenade on the panel, and first in its favour.
+    /// It takes the panel's abilities in turn, or the cheapest would use up all the power.
     bool FireAbility() {
         const Object* panel = FindActive("Abilities");
-        for (int i = panel ? panel->ChildCount() : 0; i-- > 0;) {
-            if (panel->Child(i).IsActive() && hands.TryTap(&panel->Child(i))) return true;
+        const int count = panel ? panel->ChildCount() : 0;
+        for (int i = 0; i < count; ++i) {
+            const int turn = (nextAbility + i) % count;
+            if (!panel->Child(turn).IsActive()) continue;
+            if (!hands.TryTap(&panel->Child(turn))) return false;
+            nextAbility = turn + 1;
+            return true;
         }
         return false;
     }
@@ -77,15 +75,9 @@ private:
         return true;
     }
 
-    /// A respawn is announced as an end too, so only the last one counts.
-    void NoteEnd(std::string_view reason, int level) {
-        ending = fmt::format("level={} result={} seconds={:.0f} coins={}", level, reason, Time::RealNow() - runStart,
-                             game.InGameCoin());
-    }
-
-    void ReportRun() {
-        if (ending.empty()) return;
-        out << "run=" << ++runs << ' ' << std::exchange(ending, {}) << std::endl;
+    void Report(const RunReport& run) {
+        runs.push_back(run);
+        out << run.ToLine() << std::endl;
         lastProgress = Time::RealNow();
     }
 
@@ -101,17 +93,17 @@ private:
     Hands hands{tester};
     IGameService& game = ServiceOfGame<IGameService>();
     IScreenManager& screens = ServiceOfGame<IScreenManager>();
-    int runs = 0;
-    std::string ending;
-    double runStart = Time::RealNow();
+    RunWatcher watcher{std::bind_front(&AutoPlayer::Report, this)};
+    std::vector<RunReport> runs;
+    int nextAbility = 0;
     double lastProgress = Time::RealNow();
 };
 
 }  // namespace
 
-void Autoplay(Playtester& tester, const AutoplayPlan& plan, std::ostream& out) {
+std::vector<RunReport> Autoplay(Playtester& tester, const AutoplayPlan& plan, std::ostream& out) {
     tester.WaitForStartUp();
-    AutoPlayer(tester, plan, out).Play();
+    return AutoPlayer(tester, plan, out).Play();
 }
 
 }  // namespace pellowin

@@ -2,8 +2,10 @@
 
 #include <iosfwd>
 #include <optional>
+#include <vector>
 
 #include "game/data/enums.h"
+#include "playtest/autoplay/run_report.h"
 
 namespace pellowin {
 
@@ -20,6 +22,6 @@ struct AutoplayPlan {
 /// Plays as a sensible player would, by taps alone: it follows the tutorial, buys what it can afford, fires its
 /// abilities, takes its rewards and waits for energy. It prints a line for each run, and stops on the preparation
 /// screen once the level is reached or the runs are used up. Throws `PlaytestFailure` when it is stuck.
-void Autoplay(Playtester& tester, const AutoplayPlan& plan, std::ostream& out);
+std::vector<RunReport> Autoplay(Playtester& tester, const AutoplayPlan& plan, std::ostream& out);
 
 }  // namespace pellowin

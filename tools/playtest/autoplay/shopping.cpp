@@ -1,23 +1,14 @@
 #include "playtest/autoplay/shopping.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
-#include "core/lists.h"
 #include "core/stable_sort.h"
 #include "game/contracts/i_tower_structure_service.h"
-#include "game/contracts/i_weapon_service.h"
-#include "game/data/balance/i_tower_upgrade_data.h"
-#include "game/data/profiles/tower_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
-#include "game/data/profiles/weapon_profile.h"
-#include "game/frame/resources/i_resource_manager.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "game/ui/battle/prepare/purchase_buttons.h"
 #include "game/ui/battle/prepare/tower_floor_ui.h"
 #include "game/ui/battle/prepare/upgrade_buttons.h"
-#include "game/ui/menus/tower/tower_upgrade_button.h"
 #include "playtest/autoplay/hands.h"
 
 namespace pellowin {
@@ -61,43 +52,17 @@ std::vector<Offer> OffersOfTheWorkshop(const AutoplayPlan& plan) {
             const int price = workshop.GetWeaponUpgradeData(tower.GetWeaponName(slot), 0).price;
             return {{&floors[i]->WeaponSlot(slot).GetObject(), price}};
         }
-        offers.push_back({&floors[i]->WeaponUpgradeButton->GetObject(),
-                          workshop.GetWeaponUpgradeData(weapon.WeaponName, weapon.Level + 1).price});
-        offers.push_back({&floors[i]->BlockUpgradeButton->GetObject(),
-                          workshop.GetBlockBuyUpgradeData(tower.Blocks[i]->Level + 1).price, kBlockReluctance});
+        if (weapon.Level < TowerWeaponData::kTopLevel) {
+            offers.push_back({&floors[i]->WeaponUpgradeButton->GetObject(),
+                              workshop.GetWeaponUpgradeData(weapon.WeaponName, weapon.Level + 1).price});
+        }
+        if (tower.Blocks[i]->Level < TowerBlockData::kTopLevel) {
+            offers.push_back({&floors[i]->BlockUpgradeButton->GetObject(),
+                              workshop.GetBlockBuyUpgradeData(tower.Blocks[i]->Level + 1).price, kBlockReluctance});
+        }
     }
     StableSort(offers, &Offer::FeltPrice);
     return offers;
-}
-
-bool BuyTowerLevel(Hands& hands) {
-    const TowerProfile& tower = ProfileOfGame<TowerProfile>();
-    const auto isNext = [&](const ResourcesAddress& entry) {
-        return Contains(entry.TryGetIntArray("Level").value_or(std::vector<int>{}), tower.Level() + 1);
-    };
-    if (tower.Runes() < ServiceOfGame<ITowerUpgradeData>().GetTowerUpgradeData().Price) return false;
-    if (!ServiceOfGame<IResourceManager>().TowerUpgrade().FirstOrDefault(isNext)) return false;
-    if (hands.OpenTab("Tower")) return true;
-
-    for (const auto* row : ServiceOfGame<IScreenManager>().ScreenCanvas().GetAllInChildren<TowerUpgradeButton>()) {
-        if (row->State() == ButtonState::Available) return hands.TryTap(&row->GetObject());
-    }
-    return hands.Pause();
-}
-
-/// Of the weapons that this level offers, which are unlocked for sure.
-bool BuyWeaponLevel(Hands& hands) {
-    const IWeaponService& weapons = ServiceOfGame<IWeaponService>();
-    std::vector<WeaponName> wanted = ProfileOfGame<TowerStructureProfile>().WeaponForThisLevel;
-    std::erase_if(wanted, [&](WeaponName weapon) { return !weapons.CanUpgradeWeapon(weapon); });
-    if (wanted.empty()) return false;
-    if (hands.OpenTab("Weapon")) return true;
-
-    const auto level = [](WeaponName weapon) { return ProfileOfGame<WeaponProfile>().GetWeapon(weapon)->Level; };
-    const WeaponName weakest = std::ranges::min(wanted, {}, level);
-    if (!hands.TryTap(FindActive(fmt::format("Cards/{}", NameOf(weakest))))) return false;
-    hands.Pause();
-    return hands.TryTapAny({"UpgradeButton"});
 }
 
 }  // namespace
@@ -106,10 +71,6 @@ bool BuildTower(Hands& hands, const AutoplayPlan& plan) {
     const int gold = ProfileOfGame<TowerStructureProfile>().Gold();
     return std::ranges::any_of(OffersOfTheWorkshop(plan),
                                [&](const Offer& offer) { return offer.price <= gold && hands.TryTap(offer.button); });
-}
-
-bool BuyLastingUpgrade(Hands& hands) {
-    return BuyTowerLevel(hands) || BuyWeaponLevel(hands);
 }
 
 }  // namespace pellowin

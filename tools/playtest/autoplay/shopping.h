@@ -9,7 +9,4 @@ class Hands;
 /// One step toward the best thing that gold can buy on the preparation screen. False when there is none.
 bool BuildTower(Hands& hands, const AutoplayPlan& plan);
 
-/// One step toward a lasting upgrade in the menus, on whatever screen or popup that takes. False when none can be paid.
-bool BuyLastingUpgrade(Hands& hands);
-
 }  // namespace pellowin

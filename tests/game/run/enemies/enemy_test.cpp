@@ -34,7 +34,8 @@ TEST_F(EnemyTest, QuickHitsShareOneNumberButAKillShowsAtOnce) {
     NumberLog& numbers = Shared<ProjectContext>().AddService<IPopNumber, NumberLog>();
     EnemyController& enemy = SpawnWithModules("RegisterEnemyModule: {}");
     enemy.SetHP(100);
-    tester.Wait(0.1);
+    tester.Wait(0.2);
+    numbers.shown.clear();
     for (const float damage : {0.4f, 2.5f, 3.5f}) Hit(enemy, damage);
     EXPECT_THAT(numbers.shown, ElementsAre(1));
     tester.Wait(0.2);
