@@ -17,18 +17,26 @@ void WeaponFrame::Setup(IWeapon& owner, int index, int level, const WeaponSO& de
     weaponLevel = level;
     weaponSO = &definition;
     Bootstrapper::Inject(this, gameService, eventBus, perkService, weaponRegistry);
-    Bootstrapper::OnReadyAddListener(this, [this, hooks = std::move(hooks)](IPlayerProfileManager& profiles) {
-        block = profiles.Get<TowerStructureProfile>()->Blocks.at(blockIndex);
-        hooks.initialise();
-        gameService->OnWeaponAbility.Add(this, [this, useAbility = hooks.useAbility](WeaponName name) {
-            if (name == weapon->GetWeaponName()) useAbility();
-        });
-        isInitialised = true;
+    Bootstrapper::OnReadyAddListener(this, [this, hooks = std::move(hooks)](IPlayerProfileManager* profiles) {
+        if (profiles) Initialise(hooks, *profiles);
     });
 }
 
+void WeaponFrame::Initialise(const Hooks& hooks, IPlayerProfileManager& profiles) {
+    const TowerBlockList& blocks = profiles.Get<TowerStructureProfile>()->Blocks;
+    if (!blocks.empty()) blockIndex = Clamp(blockIndex, 0, static_cast<int>(blocks.size()) - 1);
+    block = blocks.empty() ? hooks.spareBlock : blocks[blockIndex];
+    if (!block) return;
+
+    hooks.initialise();
+    gameService->OnWeaponAbility.Add(this, [this, useAbility = hooks.useAbility](WeaponName name) {
+        if (name == weapon->GetWeaponName()) useAbility();
+    });
+    isInitialised = true;
+}
+
 void WeaponFrame::SetupPerks() const {
-    perkService->SetupWeaponPerks(*weapon, blockIndex);
+    if (perkService) perkService->SetupWeaponPerks(*weapon, blockIndex);
 }
 
 void WeaponFrame::Leave() {

@@ -13,6 +13,7 @@ namespace pellowin {
 
 class IEventBus;
 class IGameService;
+class IPlayerProfileManager;
 class ITowerPerkService;
 class ITowerWeaponRegistry;
 struct TowerBlockData;
@@ -34,8 +35,11 @@ public:
         std::function<void()> initialise;
         /// The player has paid for this weapon's ability.
         std::function<void()> useAbility;
+        /// Gives the stats when the tower has no block at all. Without it the weapon then stays uninitialised.
+        std::shared_ptr<const TowerBlockData> spareBlock;
     };
 
+    /// An index beyond the tower's blocks means the nearest of them.
     void Setup(IWeapon& owner, int index, int level, const WeaponSO& definition, Hooks hooks);
     /// Gives the weapon the components of its block's perks.
     void SetupPerks() const;
@@ -67,6 +71,8 @@ public:
     void StopLoop() const;
 
 private:
+    void Initialise(const Hooks& hooks, IPlayerProfileManager& profiles);
+
     IWeapon* weapon = nullptr;
     const WeaponSO* weaponSO = nullptr;
     int blockIndex = 0;

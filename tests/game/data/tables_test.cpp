@@ -1,4 +1,7 @@
 #include "game/data/balance/hero_rows.h"
+#include "game/data/data_types.h"
+#include "game/data/definitions/hero_item_so.h"
+#include "game/data/definitions/tower_perk_so.h"
 #include "game/data/definitions/weapon_so.h"
 #include "game/data/perk_counters.h"
 #include "support/scene_test.h"
@@ -17,7 +20,8 @@ TEST_F(Tables, ACostPicksItsCurrencyByTheCycleAndItsAmountByTheLevel) {
         int value;
     };
     using enum CurrencyType;
-    for (const Case& c : {Case{5, 5, Gems, 150}, {5, 3, Dust, 4}, {0, 5, Dust, 7}, {0, 0, Gems, 100}, {-1, 3, Gems, 130}}) {
+    for (const Case& c :
+         {Case{5, 5, Gems, 150}, {5, 3, Dust, 4}, {0, 5, Dust, 7}, {0, 0, Gems, 100}, {-1, 3, Gems, 130}}) {
         cost.cycleCount = c.cycle;
         EXPECT_EQ(cost.GetPrice(c.level).currency, c.currency) << c.cycle << ' ' << c.level;
         EXPECT_EQ(cost.GetPrice(c.level).value, c.value) << c.cycle << ' ' << c.level;
@@ -34,6 +38,23 @@ TEST_F(Tables, AGradeMovesWhereAnItemsCurveIsRead) {
     EXPECT_EQ(gun.GetDamage(7, 2), 50);
     EXPECT_EQ(gun.GetDamage(7, 0), 7);
     EXPECT_EQ(gun.GetDamage(7, 6), 7);
+}
+
+TEST_F(Tables, RepositoriesLoadTheirEntriesAndTheFirstItemStandsInForAnUnknownOne) {
+    AddDataTypes(Types());
+    AddData("Stock", R"(
+entries:
+  Pebble: {type: ItemSO, Id: 3, Name: Pebble}
+  Cap: {type: HeroHeadItemSO, Id: 1, DesiredSlotName: HeroHeadSlot}
+  Helmet: {extends: Stock/Cap, Id: 2}
+  Items: {type: HeroItemRepository, Items: [Stock/Cap, Stock/Helmet]}
+  Perks: {type: TowerPerkRepository, TowerPerks: [Perks/Weapons/Power]})");
+    EXPECT_EQ(AssetRef<ItemSO>("Stock/Pebble")->Name, "Pebble");
+    EXPECT_EQ(AssetRef<TowerPerkRepository>("Stock/Perks")->TowerPerks.at(0)->Name, "TEXT_PERK_POWER");
+    const AssetRef<HeroItemRepository> items("Stock/Items");
+    EXPECT_EQ(items->GetItem(2)->Id, 2);
+    EXPECT_EQ(items->GetItem(9)->Id, 1);
+    EXPECT_EQ(HeroItemRepository().GetItem(1), nullptr);
 }
 
 TEST_F(Tables, DiscountsChangeAnAbilitysCostWithinItsLimits) {

@@ -1,6 +1,8 @@
 #include "app/type_list.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/designer_event.h"
 #include "engine/ui/input/input.h"
+#include "game/frame/connect_sdks.h"
 #include "support/captured_log.h"
 #include "support/scene_test.h"
 
@@ -41,6 +43,13 @@ TEST_F(DevSamples, TheSpawnerWarnsWithoutARenderer) {
     Spawn("PopNumberSpawnTester: {}");
     RunFrames(5);
     EXPECT_EQ(log.Count("No GpuPopNumberRenderer found in the scene."), 1);
+}
+
+TEST_F(DevSamples, TheAppEventTesterStopsWhileItsServiceIsNotReady) {
+    ConnectSdks();
+    CallAction(Spawn("FacebookTest: {}"), "SendFakeTest");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("Facebook SDK init failed."));
+    EXPECT_EQ(log.Count("event sent"), 0);
 }
 
 TEST_F(DevSamples, AForcedMoverGathersSpeedUpToItsLimit) {

@@ -2,6 +2,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/designer_event.h"
+#include "engine/ui/controls/button.h"
 #include "game/data/profiles/tutorial_profile.h"
 #include "game/device/audio/audio_manager.h"
 #include "platform/sdk/sdks.h"
@@ -50,11 +51,12 @@ TEST_F(TestScene, EachServiceTesterReachesItsService) {
 
     dynamic_cast<AudioManager&>(Service<IAudioManager>()).StopMusic();
     tester.Wait(2);
-    for (const char* spawner : {"MusicTester", "SoundTester"}) {
+    for (const char* button : {"MusicButton", "SoundButton"}) {
         const std::ptrdiff_t before = PlayingSources();
-        CallAction(*FindActive(spawner), "Respawn");
+        // Without a finger, whose click would sound too.
+        FindActive(button)->Require<Button>().onClick.Invoke();
         tester.Step();
-        EXPECT_EQ(PlayingSources(), before + 1) << spawner;
+        EXPECT_EQ(PlayingSources(), before + 1) << button;
     }
 
     Play("tap AdButton\nwait-for object HouseAd within 2");

@@ -3,6 +3,7 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "game/contracts/i_tutorial_manager.h"
 #include "game/tutorial/tutorial_fixture.h"
+#include "game/ui/battle/hud/ability_ui.h"
 
 namespace pellowin {
 namespace {
@@ -86,6 +87,22 @@ TEST_F(Objectives, AScreenThatNeverComesCancels) {
     ExpectCancelled("ShopInterviewObjective");
 }
 
+TEST_F(Objectives, ATowerWithNothingOnOfferIsSearchedAWhileAndThenLeftUntilAfterTheNextRun) {
+    GivenMeans();
+    GivenAllDoneBut("UpgradeTowerObjective");
+    Play(R"(given TowerProfile {"runes":5000,"level":9999}
+            wait-for screen BattleScreen
+            tap Footer/Tower
+            wait-for screen TowerScreen
+            wait 2.3)");
+    EXPECT_TRUE(Screens().BlockShowingPopup()) << "it gave up before its fifth search";
+    tester.Wait(0.6);
+    ExpectCancelled("UpgradeTowerObjective");
+
+    Play("tap Footer/Battle\nwait 1\ntap PlayButton\ntap PauseButton\ntap LeaveButton\nwait-for screen BattleScreen");
+    WaitForSpotlight();
+}
+
 TEST_F(Objectives, AnotherPopupThanTheAwaitedOneCancelsUntilItCloses) {
     BeginOnly("UpgradeHeroObjective");
     Play("tap Footer/Hero\nwait 1");
@@ -114,6 +131,19 @@ TEST_F(Objectives, AnAbilityLessonLetsTheBossBeAnnounced) {
     Play("wait-for popup BossStagePopUp within 1");
 }
 
+TEST_F(Objectives, TheWeaponLessonPointsAtTheCheapestAbility) {
+    GivenAllDoneBut("WeaponAbilityObjective");
+    Play(R"(given TowerStructureProfile {"Blocks":[{"WeaponData":{"WeaponName":5}},{"WeaponData":{"WeaponName":0}}]})");
+    Begin();
+    StartRunUntilAbilityIsPointedAt();
+    tester.Wait(0.6);
+
+    const auto buttons = Screens().ScreenCanvas().GetAllInChildren<WeaponAbilityUI>();
+    ASSERT_EQ(buttons.size(), 2);
+    ASSERT_LT(buttons[1]->Cost(), buttons[0]->Cost());
+    EXPECT_TRUE(WindowRectOf(buttons[1]->GetObject())->Contains(CenterOf("Spotlight/Hole")));
+}
+
 TEST_F(Objectives, AnAbilityLessonThatTheRunOutlastsComesAgain) {
     BeginOnly("HeroAbilityObjective");
     StartRunUntilAbilityIsPointedAt();
@@ -137,6 +167,18 @@ TEST_F(Objectives, NoneStartsWhileTheTutorialIsSwitchedOff) {
     Service<IEventBus>().Publish(BusKeys::TutorialManagerState, true);
     tester.Step();
     EXPECT_TRUE(Service<ITutorialManager>().IsStartOrCompeleted("heroabilityobjective"));
+}
+
+TEST_F(Objectives, AnyOfSeveralObjectivesMayShowAThing) {
+    BeginOnly("HeroAbilityObjective");
+    Shared<Assets>().Documents(Shelf::Templates).AddText("Gated", R"(
+SetActiveByObjective:
+  objectivesToActive: [NoSuchObjective, HeroAbilityObjective]
+  OnCurrentObjectiveIsActive: [{target: Thing, call: Activate}]
+  OnCurrentObjectiveIsNotActive: [{target: Thing, call: Deactivate}]
+children: {Thing: {}})");
+    Instantiate(*TemplateRef("Gated"));
+    Play("wait-for gone Thing within 0.1\ntap PlayButton\nwait-for object Thing within 2");
 }
 
 TEST_F(Objectives, TheBinAppearsWithTheLessonOfTheFirstBlock) {

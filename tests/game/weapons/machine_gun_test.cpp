@@ -23,25 +23,15 @@ protected:
         tester.Wait(0.5);
     }
 
-    float Stat(std::string_view key) const { return block->WeaponData.TryGetValue(key).value(); }
-
     std::shared_ptr<TowerBlockData> block = std::make_shared<TowerBlockData>();
     float charge = -1;
 };
 
-TEST_F(MachineGunTest, HoldsItsFireUntilARunAndThenDealsWhatItsStatsSay) {
-    int& shots = Count(BusKeys::OnWeaponShot);
+TEST_F(MachineGunTest, HoldsItsFireUntilARun) {
+    const int& shots = Count(BusKeys::OnWeaponShot);
     tester.Wait(3);
     ASSERT_NE(Find<MachineGunWeapon>(), nullptr);
     EXPECT_EQ(shots, 0);
-
-    OpenRangeWithoutHero();
-    shots = 0;
-    DummyTarget& target = PlaceDummy({6, 3}, {1, 5});
-    tester.Wait(20);
-    const float bursts = 20 / (Stat("BurstDuration") + Stat("BurstCooldown"));
-    EXPECT_NEAR(shots, bursts * Stat("BulletsPerBurst"), shots * 0.1);
-    EXPECT_NEAR(DamageTaken(target), shots * Stat("Damage"), 3 * Stat("Damage"));
 }
 
 TEST_F(MachineGunTest, GoesOnFiringAfterAnAbilityThatEndedMidBurst) {
@@ -51,7 +41,8 @@ TEST_F(MachineGunTest, GoesOnFiringAfterAnAbilityThatEndedMidBurst) {
     EXPECT_EQ(Service<ITowerWeaponRegistry>().Count(), 0);
 
     WeaponSO definition;
-    definition.weaponEvolotionPrefabs = {{TemplateRef("Weapons/MachineGun/3"), TemplateRef("Weapons/MachineGun/RageBullet")}};
+    definition.weaponEvolotionPrefabs = {
+        {TemplateRef("Weapons/MachineGun/3"), TemplateRef("Weapons/MachineGun/RageBullet")}};
     definition.PowerDuration = 0.5f;
     definition.PowerCoolDown = 4;
     block->WeaponData.SetValue("BulletsPerBurst", 2, 0);

@@ -1,10 +1,14 @@
+#include "app/type_list.h"
+#include "core/lists.h"
 #include "engine/animation/animator.h"
 #include "game/contracts/i_tower_structure_service.h"
 #include "game/data/definitions/weapon_so.h"
 #include "game/data/profiles/tower_structure_profile.h"
+#include "game/frame/bootstrapper.h"
 #include "game/weapons/rocket/rocket_projectile.h"
 #include "game/weapons/saw/danger_area.h"
 #include "game/weapons/shocker/electric_wave.h"
+#include "support/scene_test.h"
 #include "support/shooting_range.h"
 
 namespace pellowin {
@@ -42,12 +46,12 @@ protected:
     }
 
     /// Puts a new weapon in the old one's place, which reads the stats as they are now.
-    void Remount(const WeaponSO& definition) {
+    void Remount(const WeaponSO& definition, int blockIndex = 0) {
         Object& mount = *Weapon().Parent();
         Weapon().Destroy();
         IWeapon& weapon = Instantiate(*definition.GetPrefab(0).Prefab, &mount).Require<IWeapon>();
         Service<ITowerWeaponRegistry>().Add(&weapon);
-        weapon.Setup(0, 0, definition);
+        weapon.Setup(blockIndex, 0, definition);
         tester.Step();
     }
 
@@ -76,6 +80,7 @@ protected:
     float HitsPerSecond() const {
         switch (GetParam()) {
             case FlameThrower: return OnShare() / Stat("Rate");
+            case MachineGun: return Stat("BulletsPerBurst") / (Stat("BurstDuration") + Stat("BurstCooldown"));
             case Laser: return OnShare() * 10;
             case Rocket: return 1 / 1.4f;
             default: return 1 / Stat("Rate");
@@ -83,21 +88,25 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Shipped, EachWeaponTest, testing::Values(Saw, FlameThrower, Shocker, Laser, Rocket),
+INSTANTIATE_TEST_SUITE_P(Shipped, EachWeaponTest,
+                         testing::Values(Saw, FlameThrower, MachineGun, Shocker, Laser, Rocket),
                          [](const auto& test) { return std::string(NameOf(test.param)); });
 
 TEST_P(EachWeaponTest, DamageAndCadenceMatchItsStats) {
     constexpr float kSeconds = 60;
     Arm(GetParam());
     const DummyTarget& target = PlaceDummy(kClose, kBodySize);
-    const DummyTarget& behind = PlaceDummy(kBehind, kBodySize);
+    DummyTarget& behind = PlaceDummy(kBehind, kBodySize);
+    // The machine gun would share its time between the two.
+    if (GetParam() == MachineGun) Service<IEnemyRegistry>().Remove(&behind);
     const int& shots = Count(BusKeys::OnWeaponShot);
     tester.Wait(kSeconds);
 
     EXPECT_NEAR(shots, kSeconds * HitsPerSecond(), shots * 0.04);
     const float whole = static_cast<float>(shots) * Stat("Damage");
+    const float inFlight = GetParam() == MachineGun ? 3 * Stat("Damage") : 0;
     // A rocket bursts on the body's edge, a little way from its centre.
-    EXPECT_GE(DamageTaken(target), GetParam() == Rocket ? 0.7f * whole : whole);
+    EXPECT_GE(DamageTaken(target), GetParam() == Rocket ? 0.7f * whole : whole - inFlight);
     EXPECT_LE(DamageTaken(target), whole);
     EXPECT_EQ(DamageTaken(behind), 0);
     EXPECT_EQ(charge, 1);
@@ -126,11 +135,11 @@ TEST_P(EachWeaponTest, LosingItsBlockMidAbilityLeavesNothingBehind) {
     const Object& root = Scene::Current().Root();
     const DummyTarget& walker = PlaceWalker();
     const Animator& machine = walker.GetObject().Require<Animator>();
-    const int objectsBefore = root.ChildCount();
+    const std::vector<Ref<Object>> before(root.Children().begin(), root.Children().end());
     tester.Wait(1);
     FireAbility();
     tester.Wait(0.4);
-    EXPECT_EQ(loops, GetParam() == Rocket ? 0 : 1);
+    EXPECT_EQ(loops, GetParam() == Rocket || GetParam() == MachineGun ? 0 : 1);
     EXPECT_EQ(machine.IsEnabled(), GetParam() != Saw && GetParam() != Shocker);
 
     DestroyBlock();
@@ -138,7 +147,7 @@ TEST_P(EachWeaponTest, LosingItsBlockMidAbilityLeavesNothingBehind) {
     EXPECT_EQ(loops, 0);
     EXPECT_TRUE(machine.IsEnabled());
     EXPECT_EQ(Service<ITowerWeaponRegistry>().Count(), 0);
-    EXPECT_EQ(root.ChildCount(), objectsBefore);
+    for (Object* left : root.Children()) EXPECT_TRUE(Contains(before, Ref<Object>(left))) << left->Name();
     EXPECT_EQ(root.FindDescendant("RocketTargets"), nullptr);
 }
 
@@ -159,6 +168,22 @@ TEST_P(EachWeaponTest, AbilityWithoutGroundOrTemplateLeavesItUsable) {
     tester.WaitUntil([&] { return DamageTaken(target) > 0; }, "a hit");
     EXPECT_LE(target.lastHitValue, Stat("Damage"));
     tester.Quit();
+}
+
+TEST_F(TowerWeaponTest, ABadIndexMeansTheNearestBlockAndWithoutBlocksOnlyTheSawWorks) {
+    Arm(Shocker);
+    const auto blowOf = [this](std::string_view definition, int blockIndex) {
+        Remount(*AssetRef<WeaponSO>(std::string(definition)), blockIndex);
+        const DummyTarget& target = PlaceDummy(kClose, kBodySize);
+        tester.Wait(1);
+        return target.lastHitValue;
+    };
+    EXPECT_EQ(blowOf("Weapons/Shocker", 7), Stat("Damage"));
+    EXPECT_EQ(blowOf("Weapons/Saw", -1), Stat("Damage"));
+
+    Profile<TowerStructureProfile>().Blocks.clear();
+    EXPECT_EQ(blowOf("Weapons/Shocker", 0), 0);
+    EXPECT_EQ(blowOf("Weapons/Saw", 0), 9);
 }
 
 TEST_F(TowerWeaponTest, SawThrowsEachExtraBladeAndGetsItBackFromAGoalThatIsTooNear) {
@@ -189,6 +214,25 @@ TEST_F(TowerWeaponTest, EachShockerWaveHitsEachEnemyOnce) {
     tester.Wait(2);
     EXPECT_EQ(DamageTaken(wide), 2 * Stat("AbilityDamage"));
     EXPECT_EQ(Find<ElectricWave>(), nullptr);
+}
+
+TEST_F(TowerWeaponTest, AWaveWithoutAColliderHurtsNobodyAndLeavesTheShockerUsable) {
+    Arm(Shocker);
+    Shared<Assets>().Documents(Shelf::Templates).AddText("Hollow", "ElectricWave: {}");
+    WeaponSO hollow;
+    hollow.weaponEvolotionPrefabs = {{TemplateRef("Weapons/Shocker/1"), TemplateRef("Hollow")}};
+    hollow.PowerCoolDown = 1;
+    Remount(hollow);
+    const DummyTarget& far = PlaceDummy(kFar, kBodySize);
+
+    tester.AllowError("lacks a 2D collider");
+    FireAbility();
+    EXPECT_TRUE(tester.HeardLog("lacks a 2D collider"));
+    tester.Wait(5.5);
+    EXPECT_EQ(DamageTaken(far), 0);
+    EXPECT_EQ(Find<ElectricWave>(), nullptr);
+    EXPECT_EQ(charge, 1);
+    tester.Quit();
 }
 
 TEST_F(TowerWeaponTest, ShockerFallsSilentWhenTheRunFinishes) {
@@ -225,6 +269,21 @@ TEST_F(TowerWeaponTest, RocketBlastWeakensWithDistanceAndComesSoonWithoutATarget
     EXPECT_NEAR(DamageTaken(centre), 100, 0.1);
     EXPECT_NEAR(DamageTaken(halfWay), 50, 0.1);
     EXPECT_NEAR(DamageTaken(rim), 0, 0.1);
+}
+
+using LoneSaw = SceneTest;
+
+TEST_F(LoneSaw, SaysWhatItLacks) {
+    AddAllTypes(Types());
+    Bootstrapper::SetInstaller([] { return Delayed(0, {}); });
+    const WeaponSO definition;
+    for (const char* saw : {"SawWeapon: {}", "{SawWeapon: {sawBlade: Blade}, children: {Blade: {}}}"}) {
+        Spawn(saw).Require<IWeapon>().Setup(0, 0, definition);
+    }
+    Bootstrapper::BecomeReady();
+    RunSeconds(0.1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("SawWeapon: sawBlade is not assigned.",
+                                                   "SawWeapon: PlayerProfileManager is missing."));
 }
 
 }  // namespace

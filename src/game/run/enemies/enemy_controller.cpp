@@ -188,8 +188,9 @@ void EnemyController::Dead() {
     hp = std::min(hp, 0.0f);
     service->AddInGameCoin(killPrize);
     eventBus->Publish(BusKeys::EnemyDeath);
+    // A stun must not keep it standing.
+    m_Animation->SetEnabled(true);
     if (anim) {
-        // A stun must not keep it standing.
         anim->SetEnabled(true);
         anim->SetFloat(EnemyParameters::HP, kDeadHp);
     }

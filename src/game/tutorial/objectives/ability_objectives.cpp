@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/contracts/i_game_service.h"
-#include "game/frame/bootstrapper.h"
 #include "game/ui/battle/hud/ability_ui.h"
 
 namespace pellowin {
@@ -13,10 +12,6 @@ namespace {
 constexpr Seconds kStartDelay = 1;
 
 }  // namespace
-
-AbilityObjective::AbilityObjective() {
-    Bootstrapper::Inject(this, gameService);
-}
 
 bool AbilityObjective::IsRunOver() const {
     return !gameService->IsPlaying() || gameService->IsGameFinished();
@@ -45,7 +40,7 @@ AbilityUI& HeroAbilityObjective::FindAbility() const {
 
 AbilityUI& WeaponAbilityObjective::FindAbility() const {
     const auto abilities = screenManager->ScreenCanvas().GetAllInChildren<WeaponAbilityUI>();
-    if (abilities.empty()) Cancel();
+    if (abilities.empty()) CancelForMissingControl();
     return *std::ranges::min(abilities, {}, &AbilityUI::Cost);
 }
 

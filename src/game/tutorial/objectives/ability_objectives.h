@@ -5,21 +5,15 @@
 namespace pellowin {
 
 class AbilityUI;
-class IGameService;
 
 /// Points at an ability's button during a run, as soon as a tap would fire it. It gives up when the run ends first.
 class AbilityObjective : public GuidedObjective {
-public:
-    AbilityObjective();
-
 private:
     virtual AbilityUI& FindAbility() const = 0;
 
     bool IsDue() const final { return IsOn("InGameScreen"); }
     Routine Route() final;
     bool IsRunOver() const;
-
-    IGameService* gameService = nullptr;
 };
 
 /// The hero's grenade.

@@ -4,6 +4,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
+#include "game/contracts/i_game_service.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/profiles/tutorial_profile.h"
 #include "game/frame/bootstrapper.h"
@@ -20,18 +21,27 @@ constexpr Seconds kSettleTime = 0.1f;
 constexpr int kLoadingFrames = 3;
 
 /// Unwinds a route from whichever step gives up.
-struct RouteLeft {};
+struct RouteLeft {
+    bool isControlMissing = false;
+};
 
 }  // namespace
 
 GuidedObjective::GuidedObjective() {
-    Bootstrapper::Inject(this, screenManager, eventBus, profileManager, towerUpgrade);
+    Bootstrapper::Inject(this, screenManager, eventBus, profileManager, towerUpgrade, gameService);
+    Bootstrapper::OnReadyAddListener(this, [this](IGameService& game) {
+        game.OnIsPlayingChanged.Add(this, [this](bool isPlaying) {
+            if (isPlaying) isPutOff = false;
+        });
+    });
 }
 
 Routine GuidedObjective::Start() {
+    hasOpenedTab = false;
     try {
         co_await Route();
-    } catch (const RouteLeft&) {
+    } catch (const RouteLeft& left) {
+        isPutOff = hasOpenedTab && left.isControlMissing;
         SetState(ObjectiveState::Canceled);
         screenManager->HideSpotLight();
         UnblockPopups();
@@ -69,6 +79,7 @@ Routine GuidedObjective::OpenTab(FooterTab tab) {
     const NavigationBar& bar = Find<NavigationBar>();
     Spotlight(Require(bar.GetObject().FindChild(tab.path)), (bar.*tab.toggle)(), Spot::Insist);
     co_await WaitForScreen(tab.screen);
+    hasOpenedTab = true;
 }
 
 Routine GuidedObjective::WaitForScreen(std::string_view name) {
@@ -118,6 +129,10 @@ void GuidedObjective::Complete() {
 
 void GuidedObjective::Cancel() {
     throw RouteLeft{};
+}
+
+void GuidedObjective::CancelForMissingControl() {
+    throw RouteLeft{.isControlMissing = true};
 }
 
 }  // namespace pellowin

@@ -10,6 +10,7 @@
 namespace pellowin {
 
 class IEventBus;
+class IGameService;
 class ITowerUpgradeData;
 class NavigationBar;
 class Toggle;
@@ -17,12 +18,13 @@ class Toggle;
 /// An objective that leads the player along a route of spotlighted controls, and the steps that routes are made of.
 ///
 /// A step whose control is missing, or that finds the player gone elsewhere, does not return: the objective is
-/// cancelled there, and the spotlight and the block on popups go with it.
+/// cancelled there, and the spotlight and the block on popups go with it. One that has led the player to another screen
+/// for nothing waits for the next run, or it would fetch them from the Play button again and again.
 class GuidedObjective : public ObjectiveManager {
 public:
     GuidedObjective();
 
-    bool CanStart() const final { return screenManager && IsDue(); }
+    bool CanStart() const final { return screenManager && !isPutOff && IsDue(); }
     Routine Start() final;
 
 protected:
@@ -75,7 +77,7 @@ protected:
     static std::function<bool(const Component&)> Named(std::string_view name);
     template <class T>
     static T& Require(T* found) {
-        if (!found) Cancel();
+        if (!found) CancelForMissingControl();
         return *found;
     }
 
@@ -113,15 +115,19 @@ protected:
     /// Also unblocks popups.
     void Complete();
     [[noreturn]] static void Cancel();
+    [[noreturn]] static void CancelForMissingControl();
 
     IScreenManager* screenManager = nullptr;
     ITowerUpgradeData* towerUpgrade = nullptr;
+    IGameService* gameService = nullptr;
 
 private:
     Routine WaitForArrival(std::function<bool()> hasArrived);
 
     IEventBus* eventBus = nullptr;
     IPlayerProfileManager* profileManager = nullptr;
+    bool hasOpenedTab = false;
+    bool isPutOff = false;
 };
 
 }  // namespace pellowin

@@ -47,7 +47,7 @@ Routine UpgradeTowerObjective::Route() {
 
     for (int search = 1; !TryFind<TowerUpgradeButton>(IsOnOffer); ++search) {
         co_await Linger(kRowSearchPause, [this] { return !IsOn("TowerScreen"); });
-        if (search == kRowSearches) Cancel();
+        if (search == kRowSearches) CancelForMissingControl();
     }
     TowerUpgradeButton& row = Find<TowerUpgradeButton>(IsOnOffer);
     Spotlight(row.GetObject(), row.OnClick, Spot::Suggest);

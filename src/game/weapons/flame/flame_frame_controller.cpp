@@ -78,12 +78,16 @@ void FlameFrameController::SetLiveZScale(float scale) {
 }
 
 void FlameFrameController::OnCreate() {
+    if (const Ref<Renderer>& renderer = visuals.Main().targetRenderer) renderer->sortingOrder = kMainFlameSortingOrder;
+    EnsureSetup();
+}
+
+bool FlameFrameController::EnsureSetup() {
     Ref<Renderer>& renderer = visuals.Main().targetRenderer;
-    if (renderer) {
-        renderer->sortingOrder = kMainFlameSortingOrder;
-    } else {
-        renderer = GetObject().Get<Renderer>();
-    }
+    if (renderer) return true;
+    renderer = GetObject().Get<Renderer>();
+    visuals.ApplySheetSettings();
+    return static_cast<bool>(renderer);
 }
 
 void FlameFrameController::OnEnable() {
@@ -101,7 +105,7 @@ void FlameFrameController::OnEnable() {
 }
 
 void FlameFrameController::OnUpdate() {
-    if (!visuals.Main().targetRenderer) return;
+    if (!EnsureSetup()) return;
     const Seconds elapsed = useUnscaledTime ? Time::RealDelta() : Time::Delta();
     NoticeQuickTest();
     NoticeLoopVisualMode();

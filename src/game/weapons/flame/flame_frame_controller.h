@@ -55,6 +55,8 @@ private:
     void OnEnable() override;
     void OnUpdate() override;
 
+    /// Without a main flame it takes the renderer of its own object. False while there is none.
+    bool EnsureSetup();
     void NoticeQuickTest();
     void NoticeLoopVisualMode();
     void ApplyLoopVisualModeChange(int previous);

@@ -55,8 +55,12 @@ void FlameVisuals::ForEachRenderer(Visitor visit) {
     }
 }
 
-void FlameVisuals::Reset() {
+void FlameVisuals::ApplySheetSettings() {
     ForEachRenderer([this](Renderer& renderer) { sheet.ApplySheetSettings(renderer); });
+}
+
+void FlameVisuals::Reset() {
+    ApplySheetSettings();
     rage.Reset();
     distance.Reset();
 }

@@ -22,7 +22,8 @@ public:
     MainFlame& Main() { return mainFlame; }
     FlameFamily& DistanceLoopFlames() { return distance; }
 
-    /// Hands the sheet to the renderers and hides both families.
+    void ApplySheetSettings();
+    /// Applies the sheet and hides both families.
     void Reset();
     void ApplyFrameToShader(FlamePart part, int frame);
     /// Moves every fade and scale on.

@@ -4,6 +4,8 @@
 #include "engine/assets/template.h"
 #include "engine/particles/particle_system.h"
 #include "game/data/definitions/weapon_so.h"
+#include "game/data/profiles/i_player_profile_manager.h"
+#include "game/data/profiles/tower_block_data.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/frame/resources/i_resource_manager.h"
@@ -20,6 +22,15 @@ constexpr Seconds kThrownDamageRate = 0.01f;
 constexpr float kThrownSpinFactor = 1000;
 constexpr Seconds kRegrowTime = 0.2f;
 constexpr Seconds kPauseAfterThrow = 0.2f;
+
+/// A saw that is set up on no block still cuts.
+std::shared_ptr<TowerBlockData> SpareBlock() {
+    auto block = std::make_shared<TowerBlockData>();
+    block->WeaponData.SetValue("Damage", 9, 0);
+    block->WeaponData.SetValue("AbilityDamage", 900, 0);
+    block->WeaponData.SetValue("Rate", 0.05f, 0);
+    return block;
+}
 
 }  // namespace
 
@@ -54,7 +65,11 @@ void SawWeapon::OnCreate() {
 void SawWeapon::Setup(int blockIndex, int weaponLevel, const WeaponSO& weaponSO) {
     if (!sawBlade) return;
     Bootstrapper::Inject(this, resources);
-    frame.Setup(*this, blockIndex, weaponLevel, weaponSO, {[this] { Initialise(); }, [this] { FireSawAbility(); }});
+    Bootstrapper::OnReadyAddListener(this, [](const IPlayerProfileManager* profiles) {
+        if (!profiles) Log::Error("SawWeapon: PlayerProfileManager is missing.");
+    });
+    frame.Setup(*this, blockIndex, weaponLevel, weaponSO,
+                {[this] { Initialise(); }, [this] { FireSawAbility(); }, SpareBlock()});
 }
 
 void SawWeapon::Initialise() {
@@ -69,6 +84,7 @@ void SawWeapon::Initialise() {
 }
 
 void SawWeapon::LoadSparks(std::string_view name, Ref<ParticleSystem>& sparks) {
+    if (!resources) return;
     resources->Prefabs().LoadFirstOrDefault(this, EntryNamed(std::string(name)), [this, &sparks](Template* source) {
         if (source) sparks = Instantiate(*source, sawBlade->Parent()).Get<ParticleSystem>();
     });

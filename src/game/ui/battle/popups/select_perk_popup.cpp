@@ -11,6 +11,8 @@
 #include "game/contracts/i_tower_structure_service.h"
 #include "game/data/definitions/tower_perk_so.h"
 #include "game/data/definitions/weapon_so.h"
+#include "game/data/profiles/i_player_profile_manager.h"
+#include "game/data/profiles/tower_structure_profile.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/resources/i_resource_manager.h"
 
@@ -100,11 +102,16 @@ void SelectBlockPerkPopup::Grant(int perkId) {
 void SelectWeaponPerkPopup::Show(PopupCallback onDone, std::function<void()> onClosed,
                                  const PopupParameters& parameters) {
     weaponName = ParameterAt<WeaponName>(parameters, 1).value_or(WeaponName::Empty);
+    Bootstrapper::Inject(this, profiles);
     SelectPerkPopup::Show(std::move(onDone), std::move(onClosed), parameters);
 }
 
 std::vector<int> SelectWeaponPerkPopup::Candidates() const {
-    return towerService->GetUnlockedWeaponPerks(weaponName);
+    const std::vector<int> unlocked = towerService->GetUnlockedWeaponPerks(weaponName);
+    const std::vector<int>& taken = profiles->Get<TowerStructureProfile>()->Blocks.at(blockIndex)->WeaponData.PerkList;
+    std::vector<int> fresh = unlocked;
+    std::erase_if(fresh, [&taken](int id) { return Contains(taken, id); });
+    return fresh.empty() ? unlocked : fresh;
 }
 
 EvoPerkIconType SelectWeaponPerkPopup::IconType() const {

@@ -9,6 +9,7 @@
 namespace pellowin {
 
 class Button;
+class IPlayerProfileManager;
 class IResourceManager;
 class ITowerStructureService;
 class Image;
@@ -67,7 +68,8 @@ private:
     void Grant(int perkId) override;
 };
 
-/// The choice that a weapon, the second parameter, earns with each evolution.
+/// The choice that a weapon, the second parameter, earns with each evolution. A perk counts once however often it is
+/// taken, so those that the weapon has are not offered while there is another.
 class SelectWeaponPerkPopup final : public SelectPerkPopup {
 public:
     std::string_view Name() const override { return "SelectWeaponPerkPopup"; }
@@ -79,6 +81,7 @@ private:
     void Grant(int perkId) override;
 
     WeaponName weaponName = WeaponName::Empty;
+    IPlayerProfileManager* profiles = nullptr;
 };
 
 }  // namespace pellowin
