@@ -50,7 +50,7 @@ struct BackgroundEvent {};
 /// The window is back.
 struct ForegroundEvent {};
 
-/// The window was closed, or the process received SIGTERM or SIGINT.
+/// The window was closed, or the process received SIGTERM, SIGINT or SIGHUP.
 struct QuitEvent {};
 
 using InputEvent = std::variant<PointerEvent, WheelEvent, KeyEvent, TextEvent, ResizeEvent, BackgroundEvent,

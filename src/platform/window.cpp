@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <vector>
 
 namespace pellowin {
@@ -17,6 +18,12 @@ constexpr int kTitleBarAllowance = 48;
 
 [[noreturn]] void Fail(const std::string& what) {
     throw PlatformError(what + " (" + SDL_GetError() + ").");
+}
+
+/// Closing the terminal that started the game then ends it as cleanly as SIGTERM, which SDL turns into an event.
+void TreatHangUpAsTermination() {
+    const auto previous = std::signal(SIGHUP, [](int) { std::raise(SIGTERM); });
+    if (previous == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
 }
 
 /// Keeps SDL's video running.
@@ -164,6 +171,7 @@ Window::Window(const WindowOptions& options) : state(std::make_unique<State>(opt
     if (!state->context) Fail("The game needs OpenGL ES 3.1, which this display does not offer");
 
     if (options.offscreen) return;
+    TreatHangUpAsTermination();
     SDL_SetWindowMinimumSize(state->window.get(), kMinimumSize.width, kMinimumSize.height);
     state->hasVsync = SDL_GL_SetSwapInterval(1) == 0;
 }

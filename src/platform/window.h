@@ -21,7 +21,7 @@ struct WindowSize {
 struct WindowOptions {
     std::string title = "Pellowin";
     std::optional<WindowSize> size;  ///< Without one: the largest 9:16 size that fits the screen.
-    bool offscreen = false;          ///< Draws without a display, and leaves SIGTERM and SIGINT alone.
+    bool offscreen = false;          ///< Draws without a display, and leaves signals alone.
 };
 
 /// The largest 9:16 size within `space`.

@@ -28,12 +28,15 @@ TEST(Window, TheOffscreenFormNeedsNoDisplay) {
 
 TEST(Window, ATerminationSignalBecomesAQuitEvent) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    std::signal(SIGHUP, SIG_DFL);
     Window window({.size = WindowSize{180, 320}});
 
-    std::raise(SIGTERM);
-    int quits = 0;
-    while (const auto event = window.PollEvent()) quits += std::holds_alternative<QuitEvent>(*event);
-    EXPECT_EQ(quits, 1);
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        std::raise(signal);
+        int quits = 0;
+        while (const auto event = window.PollEvent()) quits += std::holds_alternative<QuitEvent>(*event);
+        EXPECT_EQ(quits, 1) << signal;
+    }
 }
 
 }  // namespace

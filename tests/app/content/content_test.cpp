@@ -109,6 +109,8 @@ TEST_F(ContentSlips, ABrokenRuleIsFound) {
              R"(no chest "Common Chest Level2 Stage3")"},
             {"templates/Screens/ShopScreen.yaml", "startPage: Gear", "startPage: Gems", "start on its Gear page"},
             {"templates/Screens/BattleScreen.yaml", "reverse: true", "reverse: false", "from the bottom up"},
+            {"templates/Weapons/Flame.yaml", "controlMode: ManualSelectedPart", "", "select its flame's part"},
+            {"templates/Battle/Cards.yaml", "Pointer: {", "Pointer: {TowerBlockDragHandler: {}, ", "the drag handle"},
             {"templates/Ui/Spotlight.yaml", "ring, raycastTarget: false", "ring", "inside the spotlight's hole"},
         },
         ReadCodeLiterals(PELLOWIN_SOURCES));

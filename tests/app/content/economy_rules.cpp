@@ -54,7 +54,7 @@ void ContentCheck::WeaponsMatchTheirEntries() {
 }
 
 void ContentCheck::EveryLevelOffersThreeWorkingWeapons() {
-    // An offer is drawn at random. A weapon that is not to be offered must also stay locked to the last level listed.
+    // An offer is drawn at random, so each level is asked several times, for first offers and re-rolls by turns.
     constexpr int kDraws = 8;
     constexpr int kLastLevel = 499;
     const auto& offers = Shared<Assets>().Load<SelectWeaponForLevelConfig>("SelectWeaponForLevelConfig");
@@ -153,9 +153,7 @@ void ContentCheck::HeroItemsMergeUpToTheTopGrade() {
 }
 
 void ContentCheck::RowsSupplyTheStatsThatCodeReads() {
-    // These come from curves, or are nothing until a perk gives them.
-    const std::set<std::string_view> notInRows{"Damage",  "AbilityDamage", "GrenadeDamage", "HP",
-                                               "Defence", "PushChance",    "StunChance",    "AdditionalAbility"};
+    const std::set<std::string_view> fromCurves{"Damage", "AbilityDamage", "GrenadeDamage", "HP", "Defence"};
     const auto reads = LiteralsAfter({"Stat(", "TryGetValue(", "TryGetInt("});
     const auto requireStats = [&](auto owner, const std::vector<NamedStat>& row, std::vector<std::string_view> readers,
                                   std::string_view unless = {}) {
@@ -163,7 +161,7 @@ void ContentCheck::RowsSupplyTheStatsThatCodeReads() {
             const auto isInReader = [&](const CodeLiteral& read) { return read.place.find(reader) != read.place.npos; };
             Require(std::ranges::any_of(reads, isInReader), reader, "no code of this name reads a stat any more");
             for (const CodeLiteral& read : reads) {
-                if (!isInReader(read) || notInRows.contains(read.text) || read.text == unless) continue;
+                if (!isInReader(read) || fromCurves.contains(read.text) || read.text == unless) continue;
                 const auto isIt = [&](const NamedStat& stat) { return EqualsIgnoringCase(stat.Name, read.text); };
                 Require(std::ranges::any_of(row, isIt), read.place,
                         fmt::format("the row of {} has no \"{}\"", NameOf(owner), read.text));
