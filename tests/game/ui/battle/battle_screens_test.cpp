@@ -10,12 +10,14 @@
 #include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/balance/reward_item_data.h"
 #include "game/data/profiles/hero_profile.h"
+#include "game/data/profiles/record_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "game/run/checkpoints/check_point_controller.h"
 #include "game/run/tower/tower_block_controller.h"
 #include "game/ui/battle/hud/ability_ui.h"
+#include "game/ui/battle/prepare/tower_block_drag_handler.h"
 #include "game/ui/battle/prepare/tower_floor_ui.h"
 #include "support/game_test.h"
 
@@ -88,6 +90,34 @@ TEST_F(BattleScreens, UpgradeButtonsChooseTheirLook) {
     }
 }
 
+TEST_F(BattleScreens, AScreenChangeDropsTheDraggedBlockWhereItIs) {
+    Open(R"([{"Level":0},{"Level":1}])");
+    Play("wait 1");
+    TowerBlockDragHandler& handle = *All<TowerBlockDragHandler>().at(0);
+    Pointer finger;
+    finger.position = finger.pressPosition = handle.GetObject().Position().XY();
+    handle.OnBeginDrag(finger);
+    finger.position.y += 200;
+    handle.OnDrag(finger);
+
+    Play("tap Footer/Tower\nwait-for screen TowerScreen\nwait-for gone DraggedBlock within 0.1");
+    EXPECT_FALSE(TowerBlockDragHandler::IsDragging());
+    Play("expect TowerStructureProfile.Blocks.0.Level == 1");
+}
+
+TEST_F(BattleScreens, TheSkipOfferNeedsItsPriceAndLapses) {
+    Play(R"(given RecordProfile {"isReachBoss":true})");
+    Open();
+    Profile<TowerStructureProfile>().Energy = 4;
+    Play(R"(tap PlayButton
+            wait 4.5
+            wait-for object SkipButton within 0
+            wait-for gone SkipButton within 1)");
+    Service<IGameService>().SetInGameCoin(1);
+    Play("tap PauseButton\ntap LeaveButton\ntap CollectButton\ntap PlayButton\nwait-for screen InGameScreen");
+    EXPECT_FALSE(FindActive("SkipButton"));
+}
+
 TEST_F(BattleScreens, AShortOfferHidesTheMissingSlots) {
     Open("[{}]");
     Profile<TowerStructureProfile>().WeaponForThisLevel = {WeaponName::Saw};
@@ -143,6 +173,17 @@ TEST_F(BattleScreens, ProgressOutlivesTheLastCheckpoint) {
     Play("wait 2");
     EXPECT_GT(FillOf("Progress/Fill"), before);
     EXPECT_LT(FillOf("Progress/Fill"), 0.2f);
+}
+
+TEST_F(BattleScreens, OnlyChestsStillToBeWonAreMarked) {
+    StartRun();
+    for (const auto& [highestStage, count] : {std::pair(-1, 2), {1, 2}, {2, 1}, {3, 1}, {4, 0}}) {
+        Profile<RecordProfile>().SetHighestStageIndexOfLevel(highestStage);
+        Profile<RecordProfile>().StateHasChanged();
+        EXPECT_FALSE(FindActive("Chest1")) << "the first level has none there";
+        EXPECT_EQ(FindActive("Chest2") != nullptr, count == 2) << highestStage;
+        EXPECT_EQ(FindActive("Chest3") != nullptr, count >= 1) << highestStage;
+    }
 }
 
 TEST_F(BattleScreens, TheBossBarTrailsDamageButNotHealing) {

@@ -112,7 +112,7 @@ TEST_P(EveryScreen, FitsAVeteranWhoHasMillions) {
     tester.Given("TowerProfile", R"({"runes":98765432,"level":25,"blocks":7,"hp":12.345,"def":0.755})");
     tester.Given("RecordProfile", R"({"isReachBoss":true})");
     tester.Given("TowerStructureProfile",
-                 R"({"gold":1987654321,"Energy":3,"PowerData":{"Level":60,"Rate":12.34},"Blocks":[
+                 R"({"gold":1987654321,"Energy":12345,"PowerData":{"Level":60,"Rate":12.34},"Blocks":[
         {"Level":3,"WeaponData":{"WeaponName":0,"Level":5}},
         {"Level":4,"PerkID":1,"WeaponData":{"WeaponName":2,"Level":24,"PerkList":[101,102,101,102]}},
         {"WeaponData":{"WeaponName":1,"Level":4}},{"WeaponData":{"WeaponName":3}},
@@ -128,10 +128,9 @@ TEST_P(EveryScreen, FitsAVeteranWhoHasMillions) {
     Visit("HeroSlotEquipPopUp", "tap ContinueButton\ntap Footer/Hero\ntap Content/Cell");
     Visit("RewardPopup", "tap Close\ntap MergeButton\nwait-for object ContinueButton");
     Play("tap ContinueButton\ntap Footer/Battle");
-    for (int run = 0; run < 3; ++run) TourALostRun(98'765'432);
-    Visit("NoEnergyPopup", "tap PlayButton");
+    TourALostRun(98'765'432);
     Summon("BackpackPopup", {1'987'654'321, 98'765'432});
-    for (const char* popup : {"BossStagePopUp", "BossCinematic", "LoadingSpinnerPopup"}) Summon(popup);
+    for (const char* popup : {"NoEnergyPopup", "BossStagePopUp", "BossCinematic", "LoadingSpinnerPopup"}) Summon(popup);
 
     ExpectAllVisited(Service<IResourceManager>().Screens());
     ExpectAllVisited(Service<IResourceManager>().Popups());
