@@ -20,8 +20,10 @@ vec4 SampleSprite(vec2 uv) {
     return texture(uPictures, vec3(uSpriteRegion.xy + clamp(uv, 0.0, 1.0) * uSpriteRegion.zw, uSpriteLayer));
 }
 
-// Applies the paint's saturation, tint, flash and blend mode.
+// Applies the paint's saturation, tint, flash and blend mode. A flash spares the ink, so that outlines stay sharp.
 vec4 Painted(vec4 color) {
-    color.rgb = mix(vec3(dot(color.rgb, vec3(0.3, 0.59, 0.11))), color.rgb, vFlash.a);
-    return color * vTint + vec4(vFlash.rgb * color.a, 0.0);
+    float grey = dot(color.rgb, vec3(0.3, 0.59, 0.11));
+    color.rgb = mix(vec3(grey), color.rgb, vFlash.a);
+    vec3 lit = mix(color.rgb, color.aaa, smoothstep(0.14, 0.45, grey / max(color.a, 0.001)));
+    return color * vTint + vec4(vFlash.rgb * lit, 0.0);
 }

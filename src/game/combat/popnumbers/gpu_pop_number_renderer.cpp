@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/device_limits.h"
 #include "engine/scene/scene.h"
+#include "engine/text/text_locale.h"
 #include "platform/app_lifecycle.h"
 
 namespace pellowin {
@@ -38,6 +39,7 @@ void GpuPopNumberRenderer::Fields(FieldList& fields) {
     Sortable::Fields(fields);
     fields.Add("material", material);
     fields.Add("glyphAtlas", glyphAtlas);
+    fields.Add("localGlyphAtlas", localGlyphAtlas);
     fields.Add("targetCamera", targetCamera);
     fields.Add("autoFindMainCamera", autoFindMainCamera);
     settings.Fields(fields);
@@ -113,6 +115,8 @@ void GpuPopNumberRenderer::OnFrameEnd() {
 
     const Vec2 pixels = camera->PixelRect().Size();
     const Vec2 size{pixels.x < 2 ? 1 : pixels.x, pixels.y < 2 ? 1 : pixels.y};
+    const bool hasLocalDigits = localGlyphAtlas && Shared<TextLocale>().Current().convertDigits;
+    propertyBlock.texture = hasLocalDigits ? localGlyphAtlas : glyphAtlas;
     propertyBlock.SetFloat("_DamageCurrentTime", CurrentTime());
     propertyBlock.SetVector("_DamageViewport", {size.x, size.y, 1 / size.x, 1 / size.y});
     slotsToDraw = std::max(initializedSlotCount, 1);

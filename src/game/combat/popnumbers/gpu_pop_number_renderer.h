@@ -28,6 +28,7 @@ struct PopupGpuData {
 /// Fields: `sortingOrder`, those of `PopNumberSettings`, and
 /// - `material`: names the shader.
 /// - `glyphAtlas`: the glyphs in a grid of 4 x 4; without one, the material's texture.
+/// - `localGlyphAtlas`: a grid of the same size for a language with digits of its own.
 /// - `targetCamera`, and `autoFindMainCamera` to take the main camera when there is none.
 class GpuPopNumberRenderer final : public Sortable, public IPopNumber {
 public:
@@ -68,6 +69,7 @@ private:
     PopNumberSettings settings;
     std::optional<Material> material;
     Sprite glyphAtlas;
+    Sprite localGlyphAtlas;
     Ref<Camera> targetCamera;
     bool autoFindMainCamera = true;
 

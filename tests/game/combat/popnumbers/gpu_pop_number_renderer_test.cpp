@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/render/device_limits.h"
+#include "engine/text/text_locale.h"
 #include "game/combat/popnumbers/pop_number_types.h"
 #include "support/drawing_test.h"
 
@@ -28,7 +29,7 @@ protected:
 };
 
 TEST_F(PopNumbersTest, DrawsOnceToWarmUpAndThenOnlyWhileANumberLives) {
-    GpuPopNumberRenderer& numbers = Make();
+    GpuPopNumberRenderer& numbers = Make("capacity: 128, lifetime: 0.8");
     EXPECT_EQ(NextDraw().instanceCount, 8);
     EXPECT_EQ(NextDraw().instanceCount, 0);
 
@@ -79,6 +80,18 @@ TEST_F(PopNumbersTest, TheShaderPutsTheNumberAtItsAnchor) {
     RunSeconds(0.3);
 
     EXPECT_EQ(Picture().At(408, 480), 0xFF00FF00);
+}
+
+TEST_F(PopNumbersTest, FollowsTheDigitsOfTheLanguage) {
+    GpuPopNumberRenderer& numbers = Make("risePixels: 0, horizontalDriftPixels: 0");
+    numbers.Spawn(0, {}, Color{0, 1, 0, 1}, 3);
+    RunSeconds(0.3);
+    // A Western zero is a ring and a Persian one a dot.
+    EXPECT_NE(Picture().At(270, 480), 0xFF00FF00);
+
+    Shared<TextLocale>().Set({.convertDigits = [](std::string_view text) { return std::string(text); }});
+    RunFrames();
+    EXPECT_EQ(Picture().At(270, 480), 0xFF00FF00);
 }
 
 }  // namespace
