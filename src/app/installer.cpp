@@ -20,6 +20,7 @@
 #include "game/economy/hero/hero_service.h"
 #include "game/economy/in_game_payment_service.h"
 #include "game/economy/level_service.h"
+#include "game/economy/profile_repair.h"
 #include "game/economy/rewards/chest_service.h"
 #include "game/economy/rewards/reward_system.h"
 #include "game/economy/shop/product_service.h"
@@ -117,6 +118,7 @@ Routine Installer::InstallFrame() {
 
 Routine Installer::InstallScreens() {
     context.AddService<IResourceManager>(co_await LoadAsset<ResourceManager>("ResourceManager"));
+    RepairProfiles(Get<IPlayerProfileManager>(), Get<IResourceManager>());
     SetLoading("Loading Resource Manager ...");
 
     ScreenManager& screens =

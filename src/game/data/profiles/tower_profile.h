@@ -36,6 +36,7 @@ public:
     void SetLevel(int value) { level = value; }
 
     std::vector<int> GetUnlockedPerks() const { return unlockedPerks; }
+    std::vector<int>& UnlockedPerks() { return unlockedPerks; }
     void AddPerk(int perkID);
 
 private:

@@ -7,6 +7,7 @@
 #include "game/contracts/i_in_game_payment_service.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/definitions/hero_item_so.h"
+#include "game/economy/hero/wear.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/frame/i_logger.h"
 #include "game/frame/resources/i_resource_manager.h"
@@ -83,24 +84,10 @@ void HeroService::SetHeroItemInSlot(HeroSlotNames slotName, int id, Reply<> onDo
         eventBus.Publish(BusKeys::SetHeroItemInSlot);
         hero.inventoryItemIDs.push_back(hero.GetSlotEquipmentID(slotName));
         RemoveOneCopy(hero.inventoryItemIDs, id);
-        hero.SetHeroSlotEquipmentID(slotName, id);
-        SetSlotKind(item);
+        Wear(hero, item);
         hero.StateHasChanged();
         onDone();
     });
-}
-
-void HeroService::SetSlotKind(const HeroItemSO& item) {
-    HeroProfile& hero = profiles.hero;
-    if (const auto* gun = dynamic_cast<const HeroWeaponItemSO*>(&item)) {
-        hero.WeaponSlot().WeaponName = gun->WeaponName;
-    } else if (const auto* grenade = dynamic_cast<const HeroGrenadeItemSO*>(&item)) {
-        hero.GrenadeSlot().GrenadeName = grenade->GrenadeName;
-    } else if (const auto* head = dynamic_cast<const HeroHeadItemSO*>(&item)) {
-        hero.HeadSlot().HeadName = head->HeadName;
-    } else if (const auto* armor = dynamic_cast<const HeroArmorItemSO*>(&item)) {
-        hero.ArmorSlot().ArmorName = armor->ArmorName;
-    }
 }
 
 bool HeroService::CompareItemISBetter(const HeroItemSO& item) const {

@@ -42,7 +42,6 @@ private:
     const HeroItemSO& ItemWithId(int id) const;
     std::vector<const HeroItemSO*> InventoryItems() const;
     bool CompareItemISBetter(const HeroItemSO& item) const;
-    void SetSlotKind(const HeroItemSO& item);
     bool TryBuyLevel(HeroSlotNames slotName);
     std::vector<Merge> HasMergableItems() const;
 

@@ -1,0 +1,95 @@
+#include "game/economy/profile_repair.h"
+
+#include "core/log.h"
+#include "game/data/definitions/hero_item_so.h"
+#include "game/data/definitions/weapon_so.h"
+#include "game/economy/hero/wear.h"
+#include "game/economy/player_profiles.h"
+#include "game/frame/resources/i_resource_manager.h"
+
+namespace pellowin {
+namespace {
+
+/// Both are well above what can be earned.
+constexpr std::size_t kMostBlocks = 12;
+constexpr int kMostFoundChests = 100;
+
+template <class... Args>
+void Report(fmt::format_string<Args...> what, Args&&... args) {
+    Log::Warning("The saved game was repaired: {}.", fmt::format(what, std::forward<Args>(args)...));
+}
+
+void RepairEquipment(HeroProfile& hero, const IResourceManager& resources) {
+    using enum HeroSlotNames;
+    for (const HeroSlotNames slot : {HeroWeaponSlot, HeroGrenadeSlot, HeroHeadSlot, HeroArmorSlot}) {
+        const int id = hero.GetSlotEquipmentID(slot);
+        const HeroItemSO* item = resources.HeroItems().LoadNow(EntryWithId(id));
+        if (!item || item->DesiredSlotName != slot) {
+            Report("there is no item {} for {}", id, NameOf(slot));
+            item = resources.HeroItems().LoadNow(EntryWithId(HeroProfile().GetSlotEquipmentID(slot)));
+        }
+        if (item) Wear(hero, *item);
+    }
+}
+
+bool CanBeBuilt(WeaponName name, const IResourceManager& resources) {
+    const WeaponSO* weapon = resources.Weapons().LoadNow(EntryNamed(NameOf(name)));
+    return weapon && !weapon->weaponEvolotionPrefabs.empty();
+}
+
+void RepairTower(TowerStructureProfile& structure, const IResourceManager& resources) {
+    if (structure.Blocks.size() > kMostBlocks) {
+        Report("a tower cannot have {} blocks", structure.Blocks.size());
+        structure.Blocks.resize(kMostBlocks);
+    }
+    for (const auto& block : structure.Blocks) {
+        const WeaponName weapon = block->WeaponData.WeaponName;
+        if (weapon == WeaponName::Empty || CanBeBuilt(weapon, resources)) continue;
+        Report("a block cannot hold {}", NameOf(weapon));
+        block->WeaponData = {};
+    }
+
+    const std::vector<WeaponName> firstOffer = TowerStructureProfile().WeaponForThisLevel;
+    std::vector<WeaponName>& offer = structure.WeaponForThisLevel;
+    const auto canBeBuilt = [&](WeaponName weapon) { return CanBeBuilt(weapon, resources); };
+    if (offer.size() != firstOffer.size() || !std::ranges::all_of(offer, canBeBuilt)) {
+        Report("the weapons on offer cannot be bought");
+        offer = firstOffer;
+    }
+}
+
+void DropUnknownPerks(std::vector<int>& ids, const IResourceManager& resources) {
+    std::erase_if(ids, [&](int id) {
+        const bool isUnknown = !resources.EvoPerks().FirstOrDefault(EntryWithId(id));
+        if (isUnknown) Report("there is no perk {}", id);
+        return isUnknown;
+    });
+}
+
+void RepairUnlockedPerks(const PlayerProfiles& profiles, const IResourceManager& resources) {
+    DropUnknownPerks(profiles.tower.UnlockedPerks(), resources);
+    for (const EnumEntry& entry : EnumEntries<WeaponName>()) {
+        WeaponData* weapon = profiles.weapons.GetWeapon(static_cast<WeaponName>(entry.value));
+        if (weapon) DropUnknownPerks(weapon->Perks, resources);
+    }
+}
+
+MidGameChestRecord Repaired(MidGameChestRecord chests) {
+    if (chests.count <= kMostFoundChests) return chests;
+    Report("no run finds {} chests", chests.count);
+    return {1, chests.levelIndex};
+}
+
+}  // namespace
+
+void RepairProfiles(IPlayerProfileManager& profileManager, const IResourceManager& resources) {
+    const PlayerProfiles profiles(profileManager);
+    RepairEquipment(profiles.hero, resources);
+    RepairTower(profiles.structure, resources);
+    RepairUnlockedPerks(profiles, resources);
+    profiles.record.SetMidGameChest1(Repaired(profiles.record.MidGameChest1()));
+    profiles.record.SetMidGameChest2(Repaired(profiles.record.MidGameChest2()));
+    profiles.record.SetMidGameChest3(Repaired(profiles.record.MidGameChest3()));
+}
+
+}  // namespace pellowin

@@ -1,0 +1,31 @@
+#include "support/game_test.h"
+
+namespace pellowin {
+namespace {
+
+using ProfileRepair = GameTest;
+
+TEST_F(ProfileRepair, TakesOutWhatCannotBePlayedAndKeepsTheRest) {
+    std::string blocks = R"({"Level":2,"WeaponData":{"WeaponName":"Freezer","Level":3}})";
+    for (int i = 1; i < 1000; ++i) blocks += ",{}";
+    tester.Given("TowerStructureProfile", R"({"gold":77,"WeaponForThisLevel":[9],"Blocks":[)" + blocks + "]}");
+    Play(R"(given tutorial-done
+            given HeroProfile {"weaponSlot":{"Level":5,"itemID":1000,"WeaponName":3},"grenadeSlot":{"itemID":21},"headSlot":{"itemID":13}}
+            given TowerProfile {"unlockedPerks":[1000,5]}
+            given WeaponProfile {"SawWeapon":{"Perks":[105,-1]}}
+            given RecordProfile {"midGameChest2":{"count":2147483647,"levelIndex":3}}
+            expect TowerStructureProfile.gold == 77
+            expect TowerStructureProfile.Blocks.Count == 12
+            expect TowerStructureProfile.Blocks.0.Level == 2
+            expect TowerStructureProfile.Blocks.0.WeaponData.WeaponName == 9
+            expect TowerStructureProfile.WeaponForThisLevel == [0,1,2]
+            expect HeroProfile.weaponSlot == {"Level":5,"itemID":21,"WeaponName":1}
+            expect HeroProfile.grenadeSlot.itemID == 57
+            expect HeroProfile.headSlot == {"Level":0,"itemID":13,"HeadName":1}
+            expect TowerProfile.unlockedPerks == [5]
+            expect WeaponProfile.SawWeapon.Perks == [105]
+            wait-for popup ChestRewardPopup)");
+}
+
+}  // namespace
+}  // namespace pellowin
