@@ -21,7 +21,8 @@ uniform float _GlyphAspect;
 uniform vec4 _GlyphUvInset;
 uniform vec4 _ScaleAnimation; // Start scale, peak scale, end of the pop, end of the settling.
 uniform float _FadeStart;
-uniform float _ReferenceWidth; // The width of the view at which pixel sizes hold as they stand; 0 for any.
+uniform float _ReferenceWidth; // With the next, the view in which pixel sizes hold as they stand; 0 for any.
+uniform float _ReferenceHeight;
 uniform float _GlyphAdvance;   // From one glyph to the next, in glyph widths: their outlines overlap.
 uniform float _TiltPerPixel;   // Radians for each pixel of drift.
 
@@ -49,7 +50,7 @@ void main() {
     float tilt = -popup.motionLifeSize.y * _TiltPerPixel;
     float travel = 1.0 - (1.0 - life) * (1.0 - life);
     vec2 pixels = mat2(cos(tilt), sin(tilt), -sin(tilt), cos(tilt)) * local + popup.motionLifeSize.yx * travel;
-    if (_ReferenceWidth > 0.0) pixels *= _DamageViewport.x / _ReferenceWidth;
+    if (_ReferenceWidth > 0.0) pixels *= min(_DamageViewport.x / _ReferenceWidth, _DamageViewport.y / _ReferenceHeight);
 
     vec2 anchor = uViewToClip * vec4(popup.positionSpawnTime.xyz, 1.0);
     vec2 offset = uCameraToClip * vec4(2.0 * pixels * _DamageViewport.zw, 0.0, 0.0);
