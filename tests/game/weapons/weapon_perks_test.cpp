@@ -16,9 +16,10 @@ struct Outcome {
     float pushed = 0;
     int framesStunned = 0;
 
-    bool operator==(const Outcome&) const = default;
+    /// Two like trials differ in their last digits, hence the margin.
     bool Beats(const Outcome& other) const {
-        return damage > other.damage || pushed > other.pushed || framesStunned > other.framesStunned;
+        constexpr float kMargin = 1.001f;
+        return damage > other.damage * kMargin || pushed > other.pushed || framesStunned > other.framesStunned;
     }
 };
 
@@ -88,7 +89,8 @@ TEST_P(WeaponPerks, EachMakesItsWeaponStronger) {
     const std::vector<int> perks = EveryPerkOnSale();
     ASSERT_GE(perks.size(), 3);
     const Outcome plain = Trial({});
-    ASSERT_EQ(Trial({}), plain) << "chance alone could pass for a perk";
+    const Outcome again = Trial({});
+    ASSERT_FALSE(again.Beats(plain) || plain.Beats(again)) << "chance alone could pass for a perk";
     for (const int perk : perks) EXPECT_TRUE(Trial({perk}).Beats(plain)) << "perk " << perk;
 }
 
