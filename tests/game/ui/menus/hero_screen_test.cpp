@@ -75,8 +75,8 @@ TEST_F(HeroScreenTest, OnlyTheLiveShowcaseWakesTheRunCamera) {
     EXPECT_FALSE(Camera::Main());
     const Object* grip = HeroShowCaseController::Instance()->GetObject().FindDescendant("Grip");
     ASSERT_EQ(grip->Children().size(), 1u);
-    EXPECT_EQ(grip->GetInChildren<SpriteRenderer>()->sprite,
-              FindActive("HeroWeaponSlot/Item/Icon")->Require<Image>().GetSprite());
+    EXPECT_EQ(grip->GetInChildren<SpriteRenderer>()->sprite->name, "hero/guns/sniper-grade-4");
+    EXPECT_EQ(FindActive("HeroWeaponSlot/Item/Icon")->Require<Image>().GetSprite()->name, "hero/guns/sniper-icon-4");
 
     Play("tap Footer/Battle\nwait-for screen BattleScreen\nwait 0.1");
     EXPECT_TRUE(Camera::Main());
