@@ -8,14 +8,10 @@
 namespace pellowin {
 
 void SetWindowIcon(Window& window) {
-    const SpriteCatalog& catalog = Shared<SpriteCatalog>();
-    const SpriteInfo& sprite = *catalog.Find("app/icon/window");
-    const WindowSize size{RoundToInt(sprite.pageRect.Width()), RoundToInt(sprite.pageRect.Height())};
-    const Pixels icon =
-        Pixels::LoadPng(catalog.Pages()[sprite.page])
-            .Region(RoundToInt(sprite.pageRect.min.x), RoundToInt(sprite.pageRect.min.y), size.width, size.height);
+    const Pixels icon = Pixels::LoadPng(Shared<SpriteCatalog>().Find("app/icon/window")->file);
     // Its soft edge is all dark ink, which looks the same premultiplied.
-    window.SetIcon(size, {reinterpret_cast<const std::uint8_t*>(icon.rgba.data()), icon.rgba.size() * 4});
+    window.SetIcon({icon.width, icon.height},
+                   {reinterpret_cast<const std::uint8_t*>(icon.rgba.data()), icon.rgba.size() * 4});
 }
 
 }  // namespace pellowin

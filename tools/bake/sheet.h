@@ -19,7 +19,7 @@ struct Bitmap {
     std::vector<uint32_t> pixels;
 };
 
-/// One group of a sheet, drawn and waiting for its place on a page.
+/// One group of a sheet, drawn.
 struct DrawnSprite {
     std::string id;
     Bitmap bitmap;

@@ -8,17 +8,17 @@
 namespace pellowin {
 namespace {
 
-enum Column { kName, kPage, kX, kY, kWidth, kHeight, kPivotX, kPivotY, kScale, kLeft, kTop, kRight, kBottom, kColumns };
+enum Column { kName, kWidth, kHeight, kPivotX, kPivotY, kScale, kLeft, kTop, kRight, kBottom, kColumns };
 
-SpriteInfo ReadSprite(const std::vector<std::string_view>& cells, int page) {
+SpriteInfo ReadSprite(const std::vector<std::string_view>& cells, const std::filesystem::path& baked, int atlas) {
     const auto number = [&](Column column) { return ParseNumber<float>(cells[column]).value_or(0); };
-    const Vec2 corner{number(kX), number(kY)};
     const Vec2 size{number(kWidth), number(kHeight)};
     const Vec2 lowest{-number(kPivotX), number(kPivotY) - size.y};
     const float scale = number(kScale);
     return {.name = std::string(cells[kName]),
-            .page = page,
-            .pageRect = {corner, corner + size},
+            .file = (baked / "sprites" / cells[kName]).string() + ".png",
+            .atlas = atlas,
+            .bakedSize = size,
             .bounds = {lowest / scale, (lowest + size) / scale},
             .borderMin = {number(kLeft), number(kBottom)},
             .borderMax = {number(kRight), number(kTop)},
@@ -45,10 +45,13 @@ SpriteCatalog::SpriteCatalog() {
     const std::filesystem::path& baked = Shared<Assets>().Paths().baked;
     std::ifstream index(baked / "sprites.tsv");
     if (!index) throw DataError("The art has not been baked: " + baked.string() + " holds no sprites.tsv");
+    StringMap<int> atlases;
     for (std::string line; std::getline(index, line);) {
         const std::vector<std::string_view> cells = Split(line, '\t');
         if (cells.size() != kColumns) throw DataError("sprites.tsv is damaged: " + line);
-        sprites.emplace(cells[kName], ReadSprite(cells, PageIndex(baked / cells[kPage])));
+        const std::string_view folder = cells[kName].substr(0, cells[kName].find('/'));
+        const int atlas = atlases.emplace(folder, static_cast<int>(atlases.size())).first->second;
+        sprites.emplace(cells[kName], ReadSprite(cells, baked, atlas));
     }
 }
 
@@ -57,19 +60,11 @@ Sprite SpriteCatalog::Find(std::string_view name) const {
     return found == sprites.end() ? Sprite() : Sprite(&found->second);
 }
 
-std::vector<Sprite> SpriteCatalog::OnPage(int page) const {
+std::vector<Sprite> SpriteCatalog::All() const {
     std::vector<Sprite> found;
-    for (const auto& [name, info] : sprites) {
-        if (info.page == page) found.emplace_back(&info);
-    }
+    for (const auto& [name, info] : sprites) found.emplace_back(&info);
     std::ranges::sort(found, {}, [](Sprite sprite) { return std::string_view(sprite->name); });
     return found;
-}
-
-int SpriteCatalog::PageIndex(std::string file) {
-    const auto index = std::ranges::find(pages, file) - pages.begin();
-    if (index == std::ssize(pages)) pages.push_back(std::move(file));
-    return static_cast<int>(index);
 }
 
 }  // namespace pellowin

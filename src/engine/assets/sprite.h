@@ -11,10 +11,12 @@ inline constexpr float kArtPixelsPerUnit = 100;
 /// One baked picture. Sizes are in pixels of the art as drawn, whatever resolution it was baked at.
 struct SpriteInfo {
     std::string name;
-    /// An index into `SpriteCatalog::Pages`.
-    int page = 0;
-    /// Where it lies on its page, in baked pixels from the top left.
-    Rect pageRect;
+    /// The full path of its picture.
+    std::string file;
+    /// A number from 0 that the sprites of one folder of art share.
+    int atlas = 0;
+    /// In baked pixels.
+    Vec2 bakedSize;
     /// Around its pivot, with y up.
     Rect bounds;
     /// The nine-slice borders: left and bottom, right and top.
@@ -52,15 +54,10 @@ public:
     /// Empty when there is none.
     Sprite Find(std::string_view name) const;
     /// In the order of their names.
-    std::vector<Sprite> OnPage(int page) const;
-    /// The full path of each page's picture.
-    const std::vector<std::string>& Pages() const { return pages; }
+    std::vector<Sprite> All() const;
 
 private:
-    int PageIndex(std::string file);
-
     StringMap<SpriteInfo> sprites;
-    std::vector<std::string> pages;
 };
 
 }  // namespace pellowin

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/audio/vorbis_file.h"
+#include "platform/muted_standard_error.h"
 
 namespace pellowin {
 namespace {
@@ -39,6 +40,8 @@ struct AudioOutput::Connection {
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenSpeakers() {
+    // Without a sound card, ALSA and OpenAL print a screenful.
+    const MutedStandardError muted;
     auto connection = Connection::Open(alcOpenDevice(nullptr), {});
     return std::unique_ptr<AudioOutput>(connection ? new AudioOutput(std::move(connection)) : nullptr);
 }

@@ -18,7 +18,7 @@ public:
     explicit Graphics(const ContentPaths& paths);
     ~Graphics();
 
-    /// Replaces the window's picture. A page or shader that cannot be loaded is logged once and left out.
+    /// Replaces the window's picture. A sprite or shader that cannot be loaded is logged once and left out.
     void Draw(const DrawList& list);
 
     /// What the last `Draw` drew; call it before the window presents.

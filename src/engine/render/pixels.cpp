@@ -45,13 +45,16 @@ void Pixels::SavePng(const std::filesystem::path& file) const {
     Require(png_image_write_to_file(&image, file.c_str(), 0, rgba.data(), 0, nullptr), image, file);
 }
 
-Pixels Pixels::Region(int left, int top, int regionWidth, int regionHeight) const {
-    Pixels region(regionWidth, regionHeight);
-    for (int y = 0; y < regionHeight; ++y) {
-        const int row = std::clamp(top + y, 0, height - 1);
-        for (int x = 0; x < regionWidth; ++x) region.At(x, y) = At(std::clamp(left + x, 0, width - 1), row);
+Pixels Pixels::Padded(int margin) const {
+    Pixels padded(width + 2 * margin, height + 2 * margin);
+    auto out = padded.rgba.begin();
+    for (int y = -margin; y < height + margin; ++y) {
+        const auto row = rgba.begin() + std::clamp(y, 0, height - 1) * width;
+        out = std::fill_n(out, margin, row[0]);
+        out = std::copy_n(row, width, out);
+        out = std::fill_n(out, margin, row[width - 1]);
     }
-    return region;
+    return padded;
 }
 
 Pixels Pixels::Halved() const {

@@ -18,8 +18,8 @@ struct Pixels {
     std::uint32_t& At(int x, int y) { return rgba[static_cast<std::size_t>(y * width + x)]; }
     std::uint32_t At(int x, int y) const { return rgba[static_cast<std::size_t>(y * width + x)]; }
 
-    /// Where the region reaches past an edge, the edge is repeated.
-    Pixels Region(int left, int top, int regionWidth, int regionHeight) const;
+    /// With its edge repeated this far outwards.
+    Pixels Padded(int margin) const;
     /// Half as wide and high, rounded up.
     Pixels Halved() const;
 

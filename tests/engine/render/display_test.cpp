@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "support/drawing_test.h"
@@ -15,6 +17,13 @@ std::vector<float> DrawnInOrder() {
     std::vector<float> labels;
     for (const Quad& quad : Shared<Display>().Compose().Quads()) labels.push_back(quad.paint.saturation);
     return labels;
+}
+
+/// A sprite that lies elsewhere in the texture is sampled with other rounding errors.
+bool LookAlike(const Pixels& a, const Pixels& b) {
+    return std::ranges::equal(std::as_bytes(std::span(a.rgba)), std::as_bytes(std::span(b.rgba)), [](auto x, auto y) {
+        return std::abs(std::to_integer<int>(x) - std::to_integer<int>(y)) <= 2;
+    });
 }
 
 TEST_F(DisplayTest, SortsByOrderThenDepthAndGroupsAsOne) {
@@ -85,14 +94,12 @@ TEST_F(DisplayTest, PicturesSurviveTheTextureGrowing) {
     const std::size_t firstBytes = graphics->TextureBytes();
 
     Object& crowd = scene->Create("Crowd");
-    const SpriteCatalog& catalog = Shared<SpriteCatalog>();
-    for (int page = 0; page < std::ssize(catalog.Pages()); ++page)
-        crowd.Add<SpriteRenderer>().sprite = catalog.OnPage(page).front();
+    for (const Sprite sprite : Shared<SpriteCatalog>().All()) crowd.Add<SpriteRenderer>().sprite = sprite;
     Picture();
     crowd.SetActive(false);
 
     ASSERT_GT(graphics->TextureBytes(), firstBytes);
-    EXPECT_TRUE(Picture().rgba == before.rgba);
+    EXPECT_TRUE(LookAlike(Picture(), before));
 }
 
 TEST_F(DisplayTest, WorldsLeftBehindGiveWayAndComeBack) {
@@ -103,14 +110,23 @@ TEST_F(DisplayTest, WorldsLeftBehindGiveWayAndComeBack) {
     const Pixels first = Picture();
     const std::size_t firstBytes = graphics->TextureBytes();
 
-    for (int page = 0; page < std::ssize(catalog.Pages()); ++page) {
-        RunSeconds(11);
-        scenery.sprite = catalog.OnPage(page).front();
+    std::map<int, Object*> atlases;
+    for (const Sprite sprite : catalog.All()) {
+        Object*& atlas = atlases[sprite->atlas];
+        if (!atlas) atlas = &scene->Create("Atlas");
+        atlas->SetActive(false);
+        atlas->Add<SpriteRenderer>().sprite = sprite;
+    }
+    scenery.sprite = {};
+    for (const auto& [number, atlas] : atlases) {
+        RunSeconds(3);
+        atlas->SetActive(true);
         Picture();
+        atlas->SetActive(false);
     }
     scenery.sprite = catalog.Find("zombiecity/scenery/far");
 
-    EXPECT_TRUE(Picture().rgba == first.rgba);
+    EXPECT_TRUE(LookAlike(Picture(), first));
     EXPECT_EQ(graphics->TextureBytes(), firstBytes);
 }
 

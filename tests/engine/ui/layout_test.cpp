@@ -1,26 +1,6 @@
-#include <cstdlib>
-
 #include "engine/ui/interface_test.h"
 #include "engine/ui/text.h"
-
-namespace {
-
-thread_local std::size_t allocationCount = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++allocationCount;
-    return std::malloc(size);
-}
-
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
+#include "support/allocation_count.h"
 
 namespace pellowin {
 namespace {

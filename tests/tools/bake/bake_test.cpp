@@ -28,8 +28,9 @@ TEST(Bake, IndexesSpritesByInkOrByBox) {
     WriteSpriteIndex(folder / "out");
 
     EXPECT_EQ(folder.Read("out/sprites.tsv"),
-              "ui/kit/inked\tatlas/ui-0.png\t4\t4\t22\t32\t11\t31\t1\t0\t0\t0\t0\n"
-              "ui/kit/boxed\tatlas/ui-0.png\t34\t4\t20\t10\t10\t10\t0.5\t1\t2\t3\t4\n");
+              "ui/kit/inked\t22\t32\t11\t31\t1\t0\t0\t0\t0\n"
+              "ui/kit/boxed\t20\t10\t10\t10\t0.5\t1\t2\t3\t4\n");
+    EXPECT_TRUE(exists(folder / "out/sprites/ui/kit/boxed.png"));
 }
 
 TEST(Bake, RunsAJobOnlyWhenOutdatedAndClearsUpAfterIt) {

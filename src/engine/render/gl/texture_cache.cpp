@@ -8,7 +8,7 @@
 namespace pellowin {
 namespace {
 
-// A page's owner in the store is its index.
+// A sprite's owner in the store is its atlas.
 constexpr TextureStore::Owner kWhiteOwner = -2;
 constexpr TextureStore::Owner kStencilOwner = -3;
 
@@ -21,23 +21,36 @@ constexpr int kLargestCopiedSide = 512;
 /// Bilinear filtering skips no texel until a picture is shown at half its size.
 constexpr float kMostTexelsPerPixel = 2.05f;
 
-constexpr Seconds kIdleTime = 10;
+/// Enough for a level with all its interface.
+constexpr int kSmallWindowLayers = 3;
+constexpr int kLargeWindowLayers = 5;
+constexpr Seconds kIdleTime = 2;
+/// A texture that is full again this soon after it was emptied is too small.
+constexpr Seconds kShortestRefillTime = 10;
 constexpr std::size_t kStencilBudget = TextureStore::kSide * TextureStore::kSide / 2;
+
+Pixels PictureOf(const SpriteInfo& sprite) {
+    try {
+        return Pixels::LoadPng(sprite.file);
+    } catch (const std::exception& error) {
+        Log::Exception(error);
+        return {RoundToInt(sprite.bakedSize.x), RoundToInt(sprite.bakedSize.y)};
+    }
+}
 
 }  // namespace
 
 void TextureCache::Prepare(const DrawList& list, float artScale) {
-    if (const bool small = artScale <= kSmallWindowScale; small != halvesFineArt) Restart(small);
+    if (const bool small = artScale <= kSmallWindowScale; small != halvesFineArt) {
+        halvesFineArt = small;
+        Restart(small ? kSmallWindowLayers : kLargeWindowLayers);
+    }
     if (stencilTexels > kStencilBudget) ReleaseStencils();
 
-    // Loading may release idle pages, so everything in use is marked first.
-    missingPages.clear();
-    for (const Quad& quad : list.Quads()) MarkUsed(quad.sprite);
-    for (const DrawList::PlacedDraw& placed : list.InstancedDraws()) MarkUsed(placed.draw.material->texture);
-
-    for (const int page : missingPages) LoadPage(page);
-    for (const Quad& quad : list.Quads()) {
-        if (quad.stencil) LoadStencil(*quad.stencil);
+    while (!LoadMissing(list)) {
+        const bool isTooSmall = lastOverflow && Time::RealNow() - *lastOverflow < kShortestRefillTime;
+        lastOverflow = Time::RealNow();
+        Restart(store.Layers() + (isTooSmall ? 1 : 0));
     }
 }
 
@@ -46,7 +59,7 @@ const TextureRegion& TextureCache::RegionOf(const Quad& quad) const {
     if (!quad.sprite) return white;
 
     // The less squeezed of two edges decides, so that a stretched sprite stays sharp.
-    const Copies& copies = loadedSprites.at(&*quad.sprite).copies;
+    const Copies& copies = loadedSprites.at(&*quad.sprite);
     const auto texelsPerPixel = [&](const Corner& a, const Corner& b) {
         return ((a.uv - b.uv) * copies[0].extent).Length() * TextureStore::kSide / (a.position - b.position).Length();
     };
@@ -58,33 +71,88 @@ const TextureRegion& TextureCache::RegionOf(const Quad& quad) const {
 }
 
 const TextureRegion& TextureCache::RegionOf(Sprite sprite) const {
-    return sprite ? loadedSprites.at(&*sprite).copies[0] : white;
+    return sprite ? loadedSprites.at(&*sprite)[0] : white;
 }
 
-void TextureCache::Restart(bool halveFineArt) {
-    halvesFineArt = halveFineArt;
+bool TextureCache::LoadMissing(const DrawList& list) {
+    // Loading may release idle atlases, so everything in use is marked first.
+    missingSprites.clear();
+    for (const Quad& quad : list.Quads()) MarkUsed(quad.sprite);
+    for (const DrawList::PlacedDraw& placed : list.InstancedDraws()) MarkUsed(placed.draw.material->texture);
+
+    // The tallest go first, and the rest fill the rows beside them.
+    std::ranges::sort(missingSprites, std::greater(),
+                      [this](const SpriteInfo* sprite) { return sprite->bakedSize.y / (IsHalved(*sprite) ? 2 : 1); });
+    return std::ranges::all_of(missingSprites, [this](const SpriteInfo* sprite) { return LoadSprite(*sprite); }) &&
+           std::ranges::all_of(list.Quads(),
+                               [this](const Quad& quad) { return !quad.stencil || LoadStencil(*quad.stencil); });
+}
+
+bool TextureCache::LoadSprite(const SpriteInfo& sprite) {
+    Pixels picture = PictureOf(sprite);
+    Vec2 size = sprite.bakedSize;
+    const auto halve = [&] {
+        picture = picture.Halved();
+        size = size / 2;
+    };
+    if (IsHalved(sprite)) halve();
+
+    Copies copies;
+    for (auto copy = copies.begin(); copy != copies.end(); ++copy) {
+        const std::optional<TextureRegion> region = Store(picture, size, sprite.atlas);
+        if (!region) return false;
+        std::fill(copy, copies.end(), *region);
+        const int side = std::max(picture.width, picture.height);
+        if (side < kSmallestCopiedSide || side > kLargestCopiedSide) break;
+        halve();
+    }
+    loadedSprites[&sprite] = copies;
+    return true;
+}
+
+bool TextureCache::LoadStencil(const Stencil& stencil) {
+    if (loadedStencils.contains(stencil.id)) return true;
+    Pixels picture(stencil.width, stencil.height);
+    std::ranges::transform(stencil.coverage, picture.rgba.begin(),
+                           [](std::uint32_t coverage) { return coverage * 0x01010101u; });
+    const Vec2 size{static_cast<float>(stencil.width), static_cast<float>(stencil.height)};
+    const std::optional<TextureRegion> region = Store(picture, size, kStencilOwner);
+    if (!region) return false;
+    loadedStencils[stencil.id] = *region;
+    stencilTexels += picture.rgba.size();
+    return true;
+}
+
+std::optional<TextureRegion> TextureCache::Store(const Pixels& picture, Vec2 size, TextureStore::Owner owner) {
+    std::optional<TextureRegion> region;
+    do {
+        region = store.Add(picture, size, owner);
+    } while (!region && ReleaseIdlestAtlas());
+    return region;
+}
+
+void TextureCache::Restart(int layers) {
     ReleaseStencils();
-    store.ReleaseAll();
+    store.Reset(layers);
     loadedSprites.clear();
-    pages.clear();
-    white = store.Add(Pixels(1, 1, ~0u), {1, 1}, kWhiteOwner);
+    atlasUses.clear();
+    white = store.Add(Pixels(1, 1, ~0u), {1, 1}, kWhiteOwner).value();
 }
 
 void TextureCache::MarkUsed(Sprite sprite) {
     if (!sprite) return;
-    if (const auto loaded = loadedSprites.find(&*sprite); loaded != loadedSprites.end()) {
-        loaded->second.page->lastUsed = Time::RealNow();
-    } else if (std::ranges::count(missingPages, sprite->page) == 0) {
-        missingPages.push_back(sprite->page);
+    atlasUses[sprite->atlas] = Time::RealNow();
+    if (!loadedSprites.contains(&*sprite) && std::ranges::count(missingSprites, &*sprite) == 0) {
+        missingSprites.push_back(&*sprite);
     }
 }
 
-bool TextureCache::ReleaseIdlestPage() {
-    const auto idlest = std::ranges::min_element(pages, {}, [](const auto& entry) { return entry.second.lastUsed; });
-    if (idlest == pages.end() || Time::RealNow() - idlest->second.lastUsed < kIdleTime) return false;
-    std::erase_if(loadedSprites, [&](const auto& entry) { return entry.second.page == &idlest->second; });
+bool TextureCache::ReleaseIdlestAtlas() {
+    const auto idlest = std::ranges::min_element(atlasUses, {}, [](const auto& use) { return use.second; });
+    if (idlest == atlasUses.end() || Time::RealNow() - idlest->second < kIdleTime) return false;
+    std::erase_if(loadedSprites, [&](const auto& entry) { return entry.first->atlas == idlest->first; });
     store.Release(idlest->first);
-    pages.erase(idlest);
+    atlasUses.erase(idlest);
     return true;
 }
 
@@ -94,56 +162,8 @@ void TextureCache::ReleaseStencils() {
     stencilTexels = 0;
 }
 
-void TextureCache::LoadPage(int index) {
-    const SpriteCatalog& catalog = Shared<SpriteCatalog>();
-    Pixels pixels(1, 1);
-    try {
-        pixels = Pixels::LoadPng(catalog.Pages()[static_cast<std::size_t>(index)]);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-
-    std::vector<Sprite> tallestFirst = catalog.OnPage(index);
-    std::ranges::sort(tallestFirst, std::greater(),
-                      [this](Sprite sprite) { return sprite->pageRect.Height() / (IsHalved(*sprite) ? 2 : 1); });
-    Page& page = pages[index] = {Time::RealNow()};
-    for (const Sprite sprite : tallestFirst) loadedSprites[&*sprite] = {Store(*sprite, pixels), &page};
-}
-
 bool TextureCache::IsHalved(const SpriteInfo& sprite) const {
     return *halvesFineArt && sprite.bakeScale >= kFineBakeScale;
-}
-
-TextureCache::Copies TextureCache::Store(const SpriteInfo& sprite, const Pixels& page) {
-    const Rect& place = sprite.pageRect;
-    Vec2 size = place.Size();
-    Pixels picture =
-        page.Region(RoundToInt(place.min.x), RoundToInt(place.min.y), RoundToInt(size.x), RoundToInt(size.y));
-    const auto halve = [&] {
-        picture = picture.Halved();
-        size = size / 2;
-    };
-    if (IsHalved(sprite)) halve();
-
-    Copies copies;
-    copies.fill(store.Add(picture, size, sprite.page));
-    for (auto copy = copies.begin() + 1; copy != copies.end(); ++copy) {
-        const int side = std::max(picture.width, picture.height);
-        if (side < kSmallestCopiedSide || side > kLargestCopiedSide) break;
-        halve();
-        std::fill(copy, copies.end(), store.Add(picture, size, sprite.page));
-    }
-    return copies;
-}
-
-void TextureCache::LoadStencil(const Stencil& stencil) {
-    if (loadedStencils.contains(stencil.id)) return;
-    Pixels picture(stencil.width, stencil.height);
-    std::ranges::transform(stencil.coverage, picture.rgba.begin(),
-                           [](std::uint32_t coverage) { return coverage * 0x01010101u; });
-    const Vec2 size{static_cast<float>(stencil.width), static_cast<float>(stencil.height)};
-    loadedStencils[stencil.id] = store.Add(picture, size, kStencilOwner);
-    stencilTexels += picture.rgba.size();
 }
 
 }  // namespace pellowin

@@ -14,8 +14,9 @@ namespace pellowin {
 
 /// Keeps the pictures that frames use in one array texture, so that a single draw call can mix them all.
 ///
-/// An atlas page is loaded when one of its sprites is first drawn, at no finer a resolution than the window can show,
-/// and gives way once it has long been unused. Each sprite comes with smaller copies, among which the processor picks:
+/// A sprite is loaded when it is first drawn, at no finer a resolution than the window can show. When room runs out,
+/// an atlas that is not in use gives way; failing that the texture is emptied and filled anew, and it grows only when
+/// that comes round too often. Each sprite comes with smaller copies, among which the processor picks:
 /// a software rasteriser samples about a fifth faster without mipmaps.
 class TextureCache {
 public:
@@ -34,28 +35,25 @@ private:
     /// Each half the size of the one before; those that a picture lacks repeat its smallest.
     using Copies = std::array<TextureRegion, kCopies>;
 
-    struct Page {
-        double lastUsed = 0;
-    };
-    struct LoadedSprite {
-        Copies copies;
-        Page* page = nullptr;
-    };
+    /// These answer false, or nothing, when they run out of room.
+    bool LoadMissing(const DrawList& list);
+    bool LoadSprite(const SpriteInfo& sprite);
+    bool LoadStencil(const Stencil& stencil);
+    std::optional<TextureRegion> Store(const Pixels& picture, Vec2 size, TextureStore::Owner owner);
 
-    void Restart(bool halveFineArt);
+    void Restart(int layers);
     void MarkUsed(Sprite sprite);
-    bool ReleaseIdlestPage();
+    bool ReleaseIdlestAtlas();
     void ReleaseStencils();
-    void LoadPage(int index);
     bool IsHalved(const SpriteInfo& sprite) const;
-    Copies Store(const SpriteInfo& sprite, const Pixels& page);
-    void LoadStencil(const Stencil& stencil);
 
-    TextureStore store{[this] { return ReleaseIdlestPage(); }};
-    std::unordered_map<int, Page> pages;
-    std::unordered_map<const SpriteInfo*, LoadedSprite> loadedSprites;
+    TextureStore store;
+    /// When each atlas that has sprites in the store was last drawn from.
+    std::unordered_map<int, double> atlasUses;
+    std::unordered_map<const SpriteInfo*, Copies> loadedSprites;
     std::unordered_map<std::uint64_t, TextureRegion> loadedStencils;
-    std::vector<int> missingPages;
+    std::vector<const SpriteInfo*> missingSprites;
+    std::optional<double> lastOverflow;
     TextureRegion white;
     std::size_t stencilTexels = 0;
     std::optional<bool> halvesFineArt;

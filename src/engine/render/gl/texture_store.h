@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,22 +19,22 @@ struct TextureRegion {
     Vec2 At(Vec2 uv) const { return origin + extent * uv; }
 };
 
-/// One array texture, bound to unit 0, that takes pictures of any size and grows by a layer when it is full. An owner
-/// claims whole rows of a layer and packs its pictures into them, so releasing it leaves no crumbs behind.
+/// One array texture, bound to unit 0, that takes pictures of any size. An owner claims
+/// whole rows of a layer and packs its pictures into them, so releasing it leaves no crumbs behind.
 class TextureStore {
 public:
     using Owner = int;
 
     static constexpr int kSide = 2048;
 
-    /// When it is full it calls `reclaim`, which may release an owner and tells whether it did, before it grows.
-    explicit TextureStore(std::function<bool()> reclaim);
-
-    /// `size` is how much of the picture, from its top left corner, the region spans, in texels.
-    TextureRegion Add(const Pixels& picture, Vec2 size, Owner owner);
+    /// Forgets all pictures. The old texture goes before the new one comes, so the two never take memory together.
+    void Reset(int layers);
+    /// Empty when there is no room. `size` is how much of the picture, from its top left corner, the region spans, in
+    /// texels.
+    std::optional<TextureRegion> Add(const Pixels& picture, Vec2 size, Owner owner);
     void Release(Owner owner);
-    void ReleaseAll();
 
+    int Layers() const { return static_cast<int>(rowOwners.size()) / kSide; }
     std::size_t Bytes() const { return rowOwners.size() * kSide * sizeof(std::uint32_t); }
 
 private:
@@ -47,14 +46,10 @@ private:
 
     static constexpr Owner kNobody = -1;
 
-    Space Allocate(int width, int height, Owner owner);
-    Space TakeSpace(int width, int height, Owner owner);
-    std::optional<int> FindUnclaimedRows(int height) const;
-    Space ClaimRows(int height, Owner owner);
-    void Resize(int layers);
-    int Layers() const { return static_cast<int>(rowOwners.size()) / kSide; }
+    std::optional<Space> Allocate(int width, int height, Owner owner);
+    std::optional<Space> TakeSpace(int width, int height, Owner owner);
+    std::optional<Space> ClaimRows(int height, Owner owner);
 
-    std::function<bool()> reclaim;
     GlObject texture;
     std::vector<Owner> rowOwners;
     std::vector<Space> spaces;  ///< What is still free in claimed rows.

@@ -172,8 +172,7 @@ void GpuPopNumberRenderer::SetStaticProperties() {
     propertyBlock.SetFloat("_GlyphAspect", settings.glyphAspect);
     propertyBlock.SetFloat("_MaskFromRed", settings.maskIsInRedChannel ? 1 : 0);
     propertyBlock.SetFloat("_FadeStart", settings.fadeStartNormalized);
-    propertyBlock.SetVector("_GlyphUvInset",
-                            {inset(glyphAtlas->pageRect.Width()), inset(glyphAtlas->pageRect.Height())});
+    propertyBlock.SetVector("_GlyphUvInset", {inset(glyphAtlas->bakedSize.x), inset(glyphAtlas->bakedSize.y)});
     propertyBlock.SetVector("_ScaleAnimation", {settings.startScale, settings.peakScale, settings.popEndNormalized,
                                                 settings.settleEndNormalized});
 }
