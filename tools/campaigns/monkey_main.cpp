@@ -47,6 +47,7 @@ void CheckFootprint() {
     const std::size_t objects = Scene::Current().ObjectCount();
     const std::size_t kilobytes = HeapBytes() / 1024;
     fmt::print("minute={:.0f} active={} objects={} kilobytes={}\n", Time::RealNow() / 60, active, objects, kilobytes);
+    std::fflush(stdout);
     if (active > kMostActiveObjects || objects > kMostObjects || kilobytes > kMostKilobytes) {
         throw PlaytestFailure("the game keeps growing");
     }

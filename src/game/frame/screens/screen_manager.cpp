@@ -73,7 +73,9 @@ void ScreenManager::ShowPopup(std::string_view popupName, Owner owner, PopupCall
     const auto answer = [owner, onDone = std::move(onDone)](const std::any& result) {
         if (onDone && owner.IsAlive()) onDone(result);
     };
-    const auto onClosed = [this] {
+    // A popup that is still open when the app ends may outlast this manager.
+    const auto onClosed = [this, manager = Owner(this)] {
+        if (!manager.IsAlive()) return;
         ShouldInvokeStateChanged = true;
         loopCount = 0;
     };
