@@ -41,7 +41,8 @@ TEST_F(Profiles, AFirstRunStoresExactlyTheseTexts) {
     const std::pair<const char*, std::string> expected[] = {
         {"LevelProfile", R"({"currentLevelID":0,"xp":0})"},
         {"TutorialProfile", R"({"compeletedStory":[]})"},
-        {"SettingProfile", R"({"vibrationValue":true,"masterVolume":1.0,"musicVolume":1.0,"sfxVolume":1.0,"language":1})"},
+        {"SettingProfile",
+         R"({"vibrationValue":true,"masterVolume":1.0,"musicVolume":1.0,"sfxVolume":1.0,"language":1})"},
         {"RecordProfile",
          R"({"levelsThatShownRateUs":[],"showRateUsCount":0,"isRateUsDone":false,"isCheckPointDestroyed":false,)"
          R"("highestStageIndexOfLevel":-1,"midGameChest1":{"count":0,"levelIndex":-1},)"
@@ -54,9 +55,8 @@ TEST_F(Profiles, AFirstRunStoresExactlyTheseTexts) {
          R"("weaponSlot":{"Level":0,"itemID":21,"WeaponName":1},"grenadeSlot":{"Level":0,"itemID":57,"GrenadeName":0},)"
          R"("headSlot":{"Level":0,"itemID":9,"HeadName":0},"armorSlot":{"Level":0,"itemID":1,"ArmorName":0},)"
          R"("inventoryItemIDs":[]})"},
-        {"TowerProfile",
-         R"({"runes":0,"blocks":3,"hp":0.0,"atk":0.0,"def":0.0,"crit_dmg":0.0,"crit_chance":0.0,)"
-         R"("chance_to_block_dmg":0.0,"hero_def":0.0,"level":0,"unlockedPerks":[]})"},
+        {"TowerProfile", R"({"runes":0,"blocks":3,"hp":0.0,"atk":0.0,"def":0.0,"crit_dmg":0.0,"crit_chance":0.0,)"
+                         R"("chance_to_block_dmg":0.0,"hero_def":0.0,"level":0,"unlockedPerks":[]})"},
         {"TowerStructureProfile",
          R"({"NotificationEnergyID":0,"NotificationDailyID":0,"gold":0,"Energy":16,)"
          R"("lastTimeAddedEnergyUnixMilliseconds":0,"WeaponForThisLevel":[0,1,2],"PowerData":{"Level":0,"Rate":0.2},)"
@@ -66,7 +66,10 @@ TEST_F(Profiles, AFirstRunStoresExactlyTheseTexts) {
     for (const auto& [key, text] : expected) EXPECT_EQ(preferences.GetString(key), text);
 
     const std::string weapons = preferences.GetString("WeaponProfile");
-    EXPECT_THAT(weapons, testing::StartsWith(R"({"SawWeapon":{"WeaponName":0,"WeaponID":1,"Level":0,"parameters":[],"Perks":[]},"FlameThrowerWeapon")"));
+    EXPECT_THAT(
+        weapons,
+        testing::StartsWith(
+            R"({"SawWeapon":{"WeaponName":0,"WeaponID":1,"Level":0,"parameters":[],"Perks":[]},"FlameThrowerWeapon")"));
     EXPECT_THAT(weapons, HasSubstr(R"("UnlockedWeapons":[1,2,3],"gears":5,"Chips":[{"ChipType":0,"Count":0},)"));
     EXPECT_THAT(weapons, HasSubstr(R"({"ChipType":4,"Count":0},{"ChipType":3,"Count":0})"));
 }
@@ -111,7 +114,8 @@ TEST_F(Profiles, TheOlderEnergyTimeMigratesOnlyWhenItIsARealDate) {
         {R"({"LastTimeAddedEnergy":{"year":2024,"month":257,"day":1}})", 0, false},
         {R"({"LastTimeAddedEnergy":"yesterday"})", 0, false},
         {R"({"lastTimeAddedEnergyUnixMilliseconds":253402300800000})", 0, true},
-        {R"({"lastTimeAddedEnergyUnixMilliseconds":5,"LastTimeAddedEnergy":{"year":2024,"month":3,"day":1}})", 5, false},
+        {R"({"lastTimeAddedEnergyUnixMilliseconds":5,"LastTimeAddedEnergy":{"year":2024,"month":3,"day":1}})", 5,
+         false},
     };
     for (const auto& [text, time, isWrittenBack] : cases) {
         SCOPED_TRACE(text);

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "support/trusted_time_fixture.h"
 #include "platform/desktop/curl_network.h"
+#include "support/trusted_time_fixture.h"
 
 namespace pellowin {
 namespace {

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "support/trusted_time_fixture.h"
 #include "platform/app_lifecycle.h"
+#include "support/trusted_time_fixture.h"
 
 namespace pellowin {
 namespace {

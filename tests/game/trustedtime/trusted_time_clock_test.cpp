@@ -1,5 +1,5 @@
-#include "support/trusted_time_fixture.h"
 #include "platform/desktop/system_clock.h"
+#include "support/trusted_time_fixture.h"
 
 namespace pellowin {
 namespace {

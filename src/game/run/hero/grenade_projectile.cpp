@@ -4,10 +4,10 @@
 #include "engine/physics/rigidbody.h"
 #include "game/combat/damage_utility.h"
 #include "game/combat/effects/passing_effect.h"
-#include "game/run/effects/i_enemy_effect_service.h"
 #include "game/data/profiles/tower_field_collection.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
+#include "game/run/effects/i_enemy_effect_service.h"
 #include "game/run/enemies/enemy_controller.h"
 
 namespace pellowin {

@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody.h"
 #include "game/combat/damage_utility.h"
+#include "game/contracts/i_hero_service.h"
 #include "game/data/definitions/hero_item_so.h"
 #include "game/data/profiles/hero_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
@@ -8,7 +9,6 @@
 #include "game/run/hero/guns/i_hero_weapon.h"
 #include "game/run/hero/hero_controller.h"
 #include "game/run/hero/hero_state.h"
-#include "game/contracts/i_hero_service.h"
 #include "support/shooting_range.h"
 
 namespace pellowin {
