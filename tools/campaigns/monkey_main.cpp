@@ -1,4 +1,3 @@
-#include <fmt/ranges.h>
 #include <malloc.h>
 
 #include <map>
@@ -32,6 +31,14 @@ std::size_t HeapBytes() {
 #endif
 }
 
+std::string TopLevelObjects() {
+    std::map<std::string, int> counts;
+    for (const Object* object : Scene::Current().Root().Children()) ++counts[object->Name()];
+    std::string list;
+    for (const auto& [name, count] : counts) list += fmt::format(" {}={}", name, count);
+    return list;
+}
+
 /// What the game holds while it rests on the preparation screen. Templates and pools fill up as worlds are met and then
 /// stay as they are, so no length of play may lead past these limits.
 void CheckFootprint() {
@@ -49,7 +56,7 @@ void CheckFootprint() {
     fmt::print("minute={:.0f} active={} objects={} kilobytes={}\n", Time::RealNow() / 60, active, objects, kilobytes);
     std::fflush(stdout);
     if (active > kMostActiveObjects || objects > kMostObjects || kilobytes > kMostKilobytes) {
-        throw PlaytestFailure("the game keeps growing");
+        throw PlaytestFailure("the game keeps growing; its top-level objects are" + TopLevelObjects());
     }
 }
 

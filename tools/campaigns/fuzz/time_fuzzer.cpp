@@ -18,7 +18,6 @@ namespace pellowin {
 namespace {
 
 constexpr std::string_view kValid = "VALID";
-constexpr std::string_view kAnchorKey = "TrustedTime.State.v1";
 constexpr int kOk = 200;
 
 std::string Sealed(const std::string& anchor, const SimulatedDevice& device) {
@@ -63,7 +62,8 @@ void RunClockOn(std::string_view input) {
 
     SimulatedDevice device;
     for (const JsonLine& line : SplitJsonLines(input)) {
-        if (line.name == "anchor") device.preferences->SetString(kAnchorKey, Sealed(line.json, device));
+        if (line.name == "anchor")
+            device.preferences->SetString(TrustedTimeState::kStorageKey, Sealed(line.json, device));
         if (line.name != "answer") continue;
         device.network->handler = [answer = line.json](const HttpRequest& request) {
             return HttpResponse::Answered(kOk, Signed(answer, request, signer));

@@ -14,6 +14,12 @@ std::optional<TrustedTimeState> TrustedTimeState::TryDeserialize(std::string_vie
         return std::nullopt;
     }
     if (state.Version <= 0) return std::nullopt;
+    // The key that seals a record is on the player's disk, so even a sealed one may hold numbers whose sums overflow.
+    constexpr std::int64_t kLargest = std::int64_t{1} << 53;
+    for (const std::int64_t number : {state.TrustedUtcMsAtSync, state.ElapsedRealtimeMsAtSync, state.WallClockMsAtSync,
+                                      state.LastComputedUtcMs, state.StateCounter}) {
+        if (number < -kLargest || number > kLargest) return std::nullopt;
+    }
     return state;
 }
 
