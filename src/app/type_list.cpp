@@ -11,14 +11,10 @@
 #include "game/ads/ad_types.h"
 #include "game/analytics/analytics_types.h"
 #include "game/combat/combat_types.h"
-#include "game/combat/popnumbers/pop_number_types.h"
 #include "game/data/data_types.h"
 #include "game/device/device_types.h"
 #include "game/devtools/devtool_types.h"
 #include "game/frame/frame_types.h"
-#include "game/run/aim/aim_types.h"
-#include "game/run/enemies/enemy_types.h"
-#include "game/run/hero/hero_types.h"
 #include "game/run/run_types.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "game/tutorial/tutorial_types.h"
@@ -30,32 +26,29 @@
 namespace pellowin {
 
 void AddAllTypes(TypeRegistry& types) {
-    AddAnimationTypes(types);
     AddAssetTypes(types);
     AddAudioTypes(types);
-    AddParticleTypes(types);
     AddPhysicsTypes(types);
+    AddAnimationTypes(types);
     AddRenderTypes(types);
     AddTextTypes(types);
+    AddParticleTypes(types);
     AddUiTypes(types);
-    AddCombatTypes(types);
-    AddPopNumberTypes(types);
-    AddAimTypes(types);
-    AddHeroTypes(types);
-    AddRunTypes(types);
-    AddEnemyTypes(types);
-    AddAdTypes(types);
-    AddAnalyticsTypes(types);
-    AddWeaponTypes(types);
-    AddBattleTypes(types);
-    AddDataTypes(types);
-    AddDeviceTypes(types);
-    AddDevToolTypes(types);
-    AddFrameTypes(types);
+
     AddTrustedTimeTypes(types);
-    AddTutorialTypes(types);
-    AddMenuTypes(types);
+    AddDataTypes(types);
+    AddFrameTypes(types);
+    AddDeviceTypes(types);
+    AddCombatTypes(types);
+    AddAdTypes(types);
     AddWidgetTypes(types);
+    AddRunTypes(types);
+    AddWeaponTypes(types);
+    AddAnalyticsTypes(types);
+    AddBattleTypes(types);
+    AddMenuTypes(types);
+    AddTutorialTypes(types);
+    AddDevToolTypes(types);
 }
 
 }  // namespace pellowin

@@ -1,7 +1,5 @@
 #include "platform/data_directory.h"
 
-#include "platform/platform_error.h"
-
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -9,6 +7,8 @@
 
 #include <cerrno>
 #include <cstdlib>
+
+#include "platform/platform_error.h"
 
 namespace pellowin {
 namespace {

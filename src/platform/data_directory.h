@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/file_descriptor.h"
-
 #include <filesystem>
 #include <optional>
+
+#include "platform/file_descriptor.h"
 
 namespace pellowin {
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "platform/app_info.h"
 #include "platform/clock.h"
 #include "platform/haptics.h"
@@ -7,10 +11,6 @@
 #include "platform/network.h"
 #include "platform/notification_center.h"
 #include "platform/preferences.h"
-
-#include <filesystem>
-#include <memory>
-#include <string>
 
 namespace pellowin {
 

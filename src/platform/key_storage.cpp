@@ -1,10 +1,10 @@
 #include "platform/key_storage.h"
 
-#include "platform/file_descriptor.h"
-
 #include <sys/stat.h>
 
 #include <fstream>
+
+#include "platform/file_descriptor.h"
 
 namespace pellowin {
 

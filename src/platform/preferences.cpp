@@ -1,10 +1,10 @@
 #include "platform/preferences.h"
 
+#include <fmt/format.h>
+
 #include "core/log.h"
 #include "platform/platform_error.h"
 #include "platform/preferences_database.h"
-
-#include <fmt/format.h>
 
 namespace pellowin {
 namespace {

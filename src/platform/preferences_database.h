@@ -11,6 +11,7 @@ struct sqlite3;
 
 namespace pellowin {
 
+/// A failed database call. `isDamage` tells a corrupt file from one that is only out of reach.
 class DatabaseError final : public std::runtime_error {
 public:
     DatabaseError(const std::string& message, bool isDamage) : std::runtime_error(message), isDamage(isDamage) {}

@@ -1,12 +1,12 @@
 #include "platform/window.h"
 
-#include "platform/platform_error.h"
-
 #include <SDL.h>
 
 #include <algorithm>
 #include <csignal>
 #include <vector>
+
+#include "platform/platform_error.h"
 
 namespace pellowin {
 namespace {
@@ -180,10 +180,6 @@ Window::~Window() = default;
 
 WindowSize Window::Size() const {
     return state->PixelSize();
-}
-
-bool Window::IsInBackground() const {
-    return state->inBackground;
 }
 
 bool Window::HasVsync() const {

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/input_event.h"
-
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+
+#include "platform/input_event.h"
 
 namespace pellowin {
 
@@ -36,9 +36,6 @@ public:
 
     /// The size of the picture, in pixels.
     WindowSize Size() const;
-
-    /// True between a `BackgroundEvent` and the next `ForegroundEvent`.
-    bool IsInBackground() const;
 
     /// Whether `Present` waits for the screen's refresh. If not, the caller has to pace its frames.
     bool HasVsync() const;

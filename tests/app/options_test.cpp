@@ -1,8 +1,8 @@
-#include "app/options.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "app/options.h"
 
 namespace pellowin {
 namespace {

@@ -1,5 +1,4 @@
 #include "app/trusted_time_bootstrap.h"
-
 #include "game/trustedtime/trusted_time_clock.h"
 #include "game/trustedtime/trusted_time_types.h"
 #include "support/scene_test.h"

@@ -1,10 +1,9 @@
-#include "core/maths.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "core/curve.h"
+#include "core/maths.h"
 #include "core/rng.h"
 #include "core/rotation.h"
 #include "core/strings.h"

@@ -1,6 +1,6 @@
-#include "core/number_format.h"
-
 #include <gtest/gtest.h>
+
+#include "core/number_format.h"
 
 namespace pellowin {
 namespace {

@@ -1,6 +1,6 @@
-#include "core/signal.h"
-
 #include <gtest/gtest.h>
+
+#include "core/signal.h"
 
 namespace pellowin {
 namespace {

@@ -1,11 +1,10 @@
-#include "platform/data_directory.h"
+#include <gmock/gmock.h>
 
+#include "platform/data_directory.h"
 #include "platform/key_storage.h"
 #include "platform/log_file.h"
 #include "platform/platform_error.h"
 #include "platform/temporary_folder.h"
-
-#include <gmock/gmock.h>
 
 namespace pellowin {
 namespace {

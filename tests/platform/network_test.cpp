@@ -1,6 +1,6 @@
-#include "platform/network.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/network.h"
 
 namespace pellowin {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/simulated/simulated_device.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/simulated/simulated_device.h"
 
 namespace pellowin {
 namespace {

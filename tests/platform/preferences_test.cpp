@@ -1,13 +1,12 @@
-#include "platform/preferences.h"
-
-#include "platform/platform_error.h"
-#include "platform/temporary_folder.h"
-#include "support/captured_log.h"
-
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
 #include <csignal>
+
+#include "platform/platform_error.h"
+#include "platform/preferences.h"
+#include "platform/temporary_folder.h"
+#include "support/captured_log.h"
 
 namespace pellowin {
 namespace {

@@ -1,11 +1,10 @@
-#include "platform/window.h"
-
-#include "platform/platform_error.h"
-
 #include <gmock/gmock.h>
 
 #include <csignal>
 #include <cstdlib>
+
+#include "platform/platform_error.h"
+#include "platform/window.h"
 
 namespace pellowin {
 namespace {

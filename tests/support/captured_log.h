@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/log.h"
-
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include "core/log.h"
 
 namespace pellowin {
 

@@ -64,15 +64,6 @@ Seconds Animation::Length(std::string_view name) const {
     return index == kNone ? 0 : clips[index].clip->length;
 }
 
-float Animation::Speed(std::string_view name) const {
-    const int index = IndexOf(name);
-    return index == kNone ? 0 : clips[index].speed;
-}
-
-void Animation::SetSpeed(std::string_view name, float speed) {
-    if (const int index = IndexOf(name); index != kNone) clips[index].speed = speed;
-}
-
 void Animation::SetNormalizedSpeed(std::string_view name, float speed) {
     if (const int index = IndexOf(name); index != kNone) clips[index].speed = speed * clips[index].clip->length;
 }

@@ -27,8 +27,6 @@ public:
     bool HasClip(std::string_view name) const { return IndexOf(name) != kNone; }
     /// At speed 1; 0 for a clip that it lacks.
     Seconds Length(std::string_view name) const;
-    float Speed(std::string_view name) const;
-    void SetSpeed(std::string_view name, float speed);
     /// In rounds a second.
     void SetNormalizedSpeed(std::string_view name, float speed);
     void SetAllSpeeds(float speed);

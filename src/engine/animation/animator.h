@@ -16,10 +16,8 @@ public:
     void Actions(ActionList& actions) override;
 
     float GetFloat(ParameterId id) const;
-    int GetInteger(ParameterId id) const { return RoundToInt(GetFloat(id)); }
     bool GetBool(ParameterId id) const { return GetFloat(id) != 0; }
     void SetFloat(ParameterId id, float value);
-    void SetInteger(ParameterId id, int value) { SetFloat(id, static_cast<float>(value)); }
     void SetBool(ParameterId id, bool value) { SetFloat(id, value ? 1 : 0); }
     /// It stays set until a transition that asks for it is taken.
     void SetTrigger(ParameterId id) { SetBool(id, true); }

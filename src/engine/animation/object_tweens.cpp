@@ -6,7 +6,7 @@
 namespace pellowin {
 namespace {
 
-enum class Channel { Position, Rotation, Scale };
+enum class Channel { Rotation, Scale };
 
 /// Shakes are only for show, so they leave the game's generator alone.
 struct ShakeRandomness {
@@ -19,9 +19,6 @@ int SwingCount(Seconds duration, int vibrato) {
 
 /// Sets the object off from the pose that it has now.
 std::function<void(Vec3)> OffsetterOf(Object& object, Channel channel) {
-    if (channel == Channel::Position) {
-        return [&object, rest = object.LocalPosition()](Vec3 by) { object.SetLocalPosition(rest + by); };
-    }
     if (channel == Channel::Scale) {
         return [&object, rest = object.LocalScale()](Vec3 by) { object.SetLocalScale(rest + by); };
     }
@@ -77,11 +74,6 @@ Tween Tweens::MoveTo(Object& object, Vec3 position, Seconds duration) {
     return VectorTo(object, &Transform::Position, &Transform::SetPosition, position, duration);
 }
 
-Tween Tweens::MoveYTo(Object& object, float y, Seconds duration) {
-    const auto set = [&object](float value) { object.SetPositionXY({object.Position().x, value}); };
-    return To(&object, [&object] { return object.Position().y; }, set, y, duration);
-}
-
 Tween Tweens::LocalMoveTo(Object& object, Vec3 position, Seconds duration) {
     return VectorTo(object, &Transform::LocalPosition, &Transform::SetLocalPosition, position, duration);
 }
@@ -106,30 +98,8 @@ Tween Tweens::LocalRotateTo(Object& object, Degrees angle, Seconds duration) {
     return LocalRotateTo(object, Rotation::AboutZ(angle), duration);
 }
 
-Tween Tweens::LocalRotateBy(Object& object, Degrees angle, Seconds duration) {
-    return Start(&object, duration, [&object, angle]() -> Step {
-        return [angle, setOff = OffsetterOf(object, Channel::Rotation)](float t) { setOff({0, 0, angle * t}); };
-    });
-}
-
 Tween Tweens::PunchScale(Object& object, Vec3 punch, Seconds duration, int vibrato, float elasticity) {
     return Swing(object, Channel::Scale, duration, PunchOffsets(punch, SwingCount(duration, vibrato), elasticity));
-}
-
-Tween Tweens::PunchPosition(Object& object, Vec3 punch, Seconds duration, int vibrato, float elasticity) {
-    return Swing(object, Channel::Position, duration, PunchOffsets(punch, SwingCount(duration, vibrato), elasticity));
-}
-
-Tween Tweens::PunchRotation(Object& object, Vec3 punch, Seconds duration, int vibrato, float elasticity) {
-    return Swing(object, Channel::Rotation, duration, PunchOffsets(punch, SwingCount(duration, vibrato), elasticity));
-}
-
-Tween Tweens::ShakeScale(Object& object, Seconds duration, const Shake& shake) {
-    return Swing(object, Channel::Scale, duration, ShakeOffsets(shake, duration));
-}
-
-Tween Tweens::ShakePosition(Object& object, Seconds duration, const Shake& shake) {
-    return Swing(object, Channel::Position, duration, ShakeOffsets(shake, duration));
 }
 
 Tween Tweens::ShakeRotation(Object& object, Seconds duration, const Shake& shake) {

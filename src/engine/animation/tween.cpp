@@ -57,10 +57,6 @@ Tween Tween::AppendCallback(std::function<void()> callback) const {
     return Append(Tweens::Sequence(track.AsOwner()).OnComplete(std::move(callback)));
 }
 
-Tween Tween::InsertCallback(Seconds at, std::function<void()> callback) const {
-    return Insert(at, Tweens::Sequence(track.AsOwner()).OnComplete(std::move(callback)));
-}
-
 bool Tween::IsActive() const {
     return track && track->IsActive();
 }

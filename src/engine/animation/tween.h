@@ -46,7 +46,6 @@ public:
     Tween Insert(Seconds at, Tween part) const;
     Tween AppendInterval(Seconds duration) const;
     Tween AppendCallback(std::function<void()> callback) const;
-    Tween InsertCallback(Seconds at, std::function<void()> callback) const;
 
     /// It has neither completed nor been killed.
     bool IsActive() const;
@@ -64,7 +63,7 @@ private:
 
 /// A jitter around the start value, which it ends on.
 struct Shake {
-    /// The farthest it strays on each axis: units, degrees or scale.
+    /// The farthest it strays about each axis, in degrees.
     Vec3 strength;
     /// Changes of direction a second.
     int vibrato = 10;
@@ -99,22 +98,15 @@ Tween To(Owner owner, T& value, std::type_identity_t<T> end, Seconds duration) {
 
 // These are owned by the object that they move.
 Tween MoveTo(Object& object, Vec3 position, Seconds duration);
-Tween MoveYTo(Object& object, float y, Seconds duration);
 Tween LocalMoveTo(Object& object, Vec3 position, Seconds duration);
 Tween ScaleTo(Object& object, Vec3 scale, Seconds duration);
 /// The shortest way.
 Tween LocalRotateTo(Object& object, const Rotation& rotation, Seconds duration);
 Tween LocalRotateTo(Object& object, Degrees angle, Seconds duration);
-/// About z, by any amount: several turns too.
-Tween LocalRotateBy(Object& object, Degrees angle, Seconds duration);
 
 /// Springs out by `punch` and swings back to rest, `vibrato` swings a second. `elasticity`, from 0 to 1, is how far it
 /// swings to the other side.
 Tween PunchScale(Object& object, Vec3 punch, Seconds duration, int vibrato = 10, float elasticity = 1);
-Tween PunchPosition(Object& object, Vec3 punch, Seconds duration, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Object& object, Vec3 punch, Seconds duration, int vibrato = 10, float elasticity = 1);
-Tween ShakeScale(Object& object, Seconds duration, const Shake& shake);
-Tween ShakePosition(Object& object, Seconds duration, const Shake& shake);
 Tween ShakeRotation(Object& object, Seconds duration, const Shake& shake);
 
 /// Every tween of that owner. One that is part of another owner's sequence drops out of it, and the rest plays on.

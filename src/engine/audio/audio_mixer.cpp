@@ -30,10 +30,6 @@ void AudioMixer::Validate() {
     }
 }
 
-float AudioMixer::GetFloat(std::string_view parameter) const {
-    return groups[IndexOf(&AudioMixerGroup::parameter, parameter)].decibels;
-}
-
 void AudioMixer::SetFloat(std::string_view parameter, float decibels) {
     groups[IndexOf(&AudioMixerGroup::parameter, parameter)].decibels = decibels;
     OnChanged.Invoke();

@@ -29,8 +29,7 @@ public:
     void Fields(FieldList& fields) override;
     void Validate() override;
 
-    /// Both throw `std::invalid_argument` when no group has that parameter.
-    float GetFloat(std::string_view parameter) const;
+    /// Throws `std::invalid_argument` when no group has that parameter.
     void SetFloat(std::string_view parameter, float decibels);
 
     /// The factor that a group and its ancestors apply. Throws `std::invalid_argument` for an unknown group.

@@ -83,6 +83,7 @@ private:
     Vec2 size{1, 1};
 };
 
+/// A rectangle of `size`.
 class BoxCollider final : public SizedCollider {
     Shape ShapeAt(Vec2 center, Vec2 scale, Degrees angle) const override;
 };

@@ -78,10 +78,6 @@ void Rigidbody::SetVelocity(Vec2 value) {
     if (body) body->SetLinearVelocity(ToBox2D(value));
 }
 
-float Rigidbody::AngularVelocity() const {
-    return body ? body->GetAngularVelocity() * kRadToDeg : keptAngularVelocity;
-}
-
 void Rigidbody::SetAngularVelocity(float value) {
     if (!std::isfinite(value) || freezeRotation) return;
     keptAngularVelocity = value;

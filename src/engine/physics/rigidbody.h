@@ -29,8 +29,6 @@ public:
 
     BodyType Type() const { return type; }
     void SetType(BodyType value);
-    float Mass() const { return mass; }
-    float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);
     void SetFreezeRotation(bool frozen);
 
@@ -46,7 +44,6 @@ public:
     Vec2 Velocity() const;
     void SetVelocity(Vec2 value);
     /// In degrees a second, counter-clockwise.
-    float AngularVelocity() const;
     void SetAngularVelocity(float value);
     /// Changes a dynamic body's velocity by `impulse` / mass.
     void AddImpulse(Vec2 impulse);

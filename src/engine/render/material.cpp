@@ -30,15 +30,6 @@ void Material::SetFloat(std::string_view name, float value) {
     SetVector(name, {value});
 }
 
-Color Material::GetColor(std::string_view name) const {
-    const auto [r, g, b, a] = GetVector(name);
-    return {r, g, b, a};
-}
-
-void Material::SetColor(std::string_view name, Color value) {
-    SetVector(name, {value.r, value.g, value.b, value.a});
-}
-
 Material::Value Material::GetVector(std::string_view name) const {
     if (name == kFlashAmount) return {flashAmount};
     if (name == kFlashColor) return {flashColor.r, flashColor.g, flashColor.b, flashColor.a};

@@ -32,8 +32,6 @@ public:
     /// 0 for a property that was never set.
     float GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
-    Color GetColor(std::string_view name) const;
-    void SetColor(std::string_view name, Color value);
     Value GetVector(std::string_view name) const;
     void SetVector(std::string_view name, const Value& value);
 

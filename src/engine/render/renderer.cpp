@@ -1,8 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <algorithm>
-
-#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
 
@@ -29,12 +26,6 @@ void Renderer::Fields(FieldList& fields) {
     fields.Add("color", color);
     fields.Add("saturation", saturation);
     fields.Add("material", material);
-}
-
-bool Renderer::IsVisible() const {
-    return IsRunning() && std::ranges::any_of(Shared<Display>().Cameras(), [this](const Camera* camera) {
-               return camera->cullingMask.Contains(GetObject().Layer()) && camera->WorldView().Overlaps(Bounds());
-           });
 }
 
 Paint Renderer::OwnPaint() const {

@@ -51,8 +51,6 @@ public:
 
     /// What it covers in the world.
     virtual Rect Bounds() const = 0;
-    /// It is switched on and within the view of a camera that is.
-    bool IsVisible() const;
 
     Color color;
     float saturation = 1;

@@ -19,7 +19,6 @@ public:
     void Fields(FieldList& fields) override { fields.Add("sortOrder", sortOrder); }
 
     int SortOrder() const { return sortOrder; }
-    void SetSortOrder(int order) { sortOrder = order; }
 
 private:
     friend class CanvasStack;

@@ -17,7 +17,6 @@ public:
     void SetAlpha(float value) { alpha = Clamp01(value); }
     bool Interactable() const { return interactable; }
     void SetInteractable(bool value) { interactable = value; }
-    bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
     void SetHole(RectTransform* value) { hole = value; }
 

@@ -28,12 +28,9 @@ public:
     void SetSprite(Sprite value) { sprite = value; }
     /// Shown in place of the sprite while it is set.
     void SetOverrideSprite(Sprite value) { overrideSprite = value; }
-    void SetMode(ImageMode value) { mode = value; }
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
     void SetFillFrom(FillDirection direction) { fillFrom = direction; }
-    float Saturation() const { return saturation; }
-    void SetSaturation(float value) { saturation = value; }
     /// Gives the rectangle the size at which the sprite was drawn.
     void SetNativeSize();
 

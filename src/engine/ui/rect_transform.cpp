@@ -91,12 +91,6 @@ void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     SetAnchoredPosition(position);
 }
 
-void RectTransform::SetPivot(Vec2 value) {
-    const Vec2 position = AnchoredPosition();
-    pivot = value;
-    SetAnchoredPosition(position);
-}
-
 Vec2 RectTransform::AnchoredPosition() const {
     return WasMovedDirectly() ? GetObject().LocalPosition().XY() - AnchorPoint(ParentRect()) : anchoredPosition;
 }

@@ -54,7 +54,6 @@ public:
     Anchors GetAnchors() const { return anchors.value_or(Anchors{}); }
     void SetAnchors(Vec2 min, Vec2 max);
     Vec2 Pivot() const { return pivot.value_or(Vec2{0.5f, 0.5f}); }
-    void SetPivot(Vec2 value);
     /// From the anchors to the pivot.
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);

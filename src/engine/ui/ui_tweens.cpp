@@ -1,7 +1,6 @@
 #include "engine/ui/ui_tweens.h"
 
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
 
 namespace pellowin::Tweens {
 namespace {
@@ -19,14 +18,6 @@ Tween FadeTo(CanvasGroup& group, float alpha, Seconds duration) {
 
 Tween FadeTo(Graphic& graphic, float alpha, Seconds duration) {
     return PropertyTo(graphic, &Graphic::Alpha, &Graphic::SetAlpha, alpha, duration);
-}
-
-Tween ColorTo(Graphic& graphic, Color color, Seconds duration) {
-    return PropertyTo(graphic, &Graphic::GetColor, &Graphic::SetColor, color, duration);
-}
-
-Tween FillTo(Image& image, float amount, Seconds duration) {
-    return PropertyTo(image, &Image::FillAmount, &Image::SetFillAmount, amount, duration);
 }
 
 Tween AnchoredMoveTo(RectTransform& rect, Vec2 position, Seconds duration) {

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/color.h"
 #include "engine/animation/tween.h"
 
 namespace pellowin {
 
 class CanvasGroup;
 class Graphic;
-class Image;
 class RectTransform;
 
 /// Each is owned by the component that it changes.
@@ -15,8 +13,6 @@ namespace Tweens {
 
 Tween FadeTo(CanvasGroup& group, float alpha, Seconds duration);
 Tween FadeTo(Graphic& graphic, float alpha, Seconds duration);
-Tween ColorTo(Graphic& graphic, Color color, Seconds duration);
-Tween FillTo(Image& image, float amount, Seconds duration);
 Tween AnchoredMoveTo(RectTransform& rect, Vec2 position, Seconds duration);
 
 }  // namespace Tweens

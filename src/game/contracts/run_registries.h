@@ -33,6 +33,7 @@ class IEnemyRegistry : public IRunRegistry<IDamageable> {};
 /// The tower's blocks and its hero.
 class ITowerDamagebleRegistry : public IRunRegistry<IDamageable> {};
 
+/// The weapons that the tower carries.
 class ITowerWeaponRegistry : public IRunRegistry<IWeapon> {
 public:
     /// After each `Add` and `Remove`.

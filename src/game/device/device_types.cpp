@@ -4,8 +4,8 @@
 #include "game/device/audio/audio_setting_button.h"
 #include "game/device/localization/localization_manager.h"
 #include "game/device/localization/localized_text.h"
-#include "game/device/setting_controls.h"
-#include "game/device/setting_menu_pop_up.h"
+#include "game/device/settings/setting_controls.h"
+#include "game/device/settings/setting_menu_pop_up.h"
 
 namespace pellowin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/trustedtime/trusted_time_snapshot.h"
-
 #include <optional>
+
+#include "game/trustedtime/trusted_time_snapshot.h"
 
 /// The game's only gate to trusted time. Each query answers nothing while the clock cannot be trusted.
 namespace pellowin::TrustedTimeClock {

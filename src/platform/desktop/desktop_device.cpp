@@ -1,13 +1,13 @@
 #include "platform/desktop/desktop_device.h"
 
+#include <SDL.h>
+
 #include "core/log.h"
 #include "platform/data_directory.h"
 #include "platform/desktop/curl_network.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/rumble_haptics.h"
 #include "platform/desktop/system_clock.h"
-
-#include <SDL.h>
 
 namespace pellowin {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/haptics.h"
-
 #include <memory>
+
+#include "platform/haptics.h"
 
 namespace pellowin {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/clock.h"
-
 #include <chrono>
 #include <functional>
+
+#include "platform/clock.h"
 
 namespace pellowin {
 

@@ -1,16 +1,17 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "platform/device.h"
 #include "platform/simulated/simulated_clock.h"
 #include "platform/simulated/simulated_network.h"
-
-#include <map>
-#include <vector>
 
 namespace pellowin {
 
 class DataDirectory;
 
+/// Secrets that are kept in memory.
 class MemoryKeyStorage final : public IKeyStorage {
 public:
     std::optional<std::string> Load(const std::string& name) const override;
@@ -20,6 +21,7 @@ private:
     std::map<std::string, std::string> secrets;
 };
 
+/// Notes which notifications are showing.
 class RecordedNotifications final : public INotificationDisplay {
 public:
     void Show(int id, const NotificationChannel&, const Notification& notification) override {
@@ -30,6 +32,7 @@ public:
     std::map<int, Notification> showing;
 };
 
+/// Notes each vibration.
 class RecordedHaptics final : public IHaptics {
 public:
     bool Connect() override { return present; }
@@ -41,6 +44,7 @@ public:
     std::vector<HapticConstant> performed;
 };
 
+/// Notes what the game asks of the system, and opens nothing.
 class RecordedShell final : public ISystemShell {
 public:
     void OpenUrl(const std::string& url) override { openedUrls.push_back(url); }

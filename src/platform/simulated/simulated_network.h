@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/network.h"
-
 #include <functional>
+
+#include "platform/network.h"
 
 namespace pellowin {
 

@@ -1,5 +1,4 @@
 #include "engine/animation/animation.h"
-
 #include "engine/animation/animation_types.h"
 #include "engine/animation/animator.h"
 #include "support/scene_test.h"

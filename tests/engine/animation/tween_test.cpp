@@ -1,5 +1,4 @@
 #include "engine/animation/tween.h"
-
 #include "support/scene_test.h"
 
 namespace pellowin {

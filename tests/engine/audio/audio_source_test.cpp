@@ -1,6 +1,5 @@
-#include "engine/audio/audio_source.h"
-
 #include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_source.h"
 #include "support/audio_test.h"
 
 namespace pellowin {

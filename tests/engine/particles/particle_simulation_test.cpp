@@ -1,6 +1,6 @@
-#include "engine/particles/particle_simulation.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/particles/particle_simulation.h"
 
 namespace pellowin {
 namespace {

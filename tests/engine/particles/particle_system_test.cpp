@@ -1,5 +1,4 @@
 #include "engine/particles/particle_system.h"
-
 #include "engine/particles/particle_types.h"
 #include "support/scene_test.h"
 

@@ -1,5 +1,4 @@
 #include "engine/physics/physics.h"
-
 #include "engine/physics/physics_types.h"
 #include "engine/physics/rigidbody.h"
 #include "support/scene_test.h"

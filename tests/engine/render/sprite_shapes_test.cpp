@@ -1,6 +1,6 @@
-#include "engine/render/sprite_shapes.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/sprite_shapes.h"
 
 namespace pellowin {
 namespace {

@@ -1,5 +1,4 @@
 #include "engine/text/text_layout.h"
-
 #include "engine/text/text_types.h"
 #include "engine/text/typeface.h"
 #include "support/drawing_test.h"

@@ -1,8 +1,7 @@
-#include "game/ads/ads_manager.h"
-
 #include "engine/audio/audio_system.h"
 #include "engine/ui/controls/button.h"
 #include "game/ads/ad_button_availability.h"
+#include "game/ads/ads_manager.h"
 #include "game/frame/events/i_event_bus.h"
 #include "platform/sdk/sdks.h"
 #include "support/game_test.h"

@@ -1,5 +1,4 @@
 #include "game/analytics/analytics_manager.h"
-
 #include "game/analytics/analytics_types.h"
 #include "game/analytics/sent_events.h"
 #include "game/contracts/chest_type.h"

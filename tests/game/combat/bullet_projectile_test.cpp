@@ -1,5 +1,4 @@
 #include "game/combat/bullet_projectile.h"
-
 #include "game/data/profiles/tower_field_collection.h"
 #include "support/shooting_range.h"
 

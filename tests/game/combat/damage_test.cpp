@@ -1,7 +1,7 @@
 #include "engine/physics/physics_types.h"
 #include "game/combat/combat_types.h"
 #include "game/combat/damage_utility.h"
-#include "game/combat/effects/projectile_base.h"
+#include "game/combat/projectile_base.h"
 #include "game/data/profiles/tower_profile.h"
 #include "game/frame/events/event_bus.h"
 #include "support/dummy_target.h"

@@ -4,12 +4,12 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_types.h"
+#include "game/combat/coins/coin_burst.h"
 #include "game/combat/combat_types.h"
-#include "game/combat/effects/coin_burst.h"
-#include "game/combat/effects/damage_flash.h"
 #include "game/combat/effects/floating_dmg_view.h"
-#include "game/combat/effects/sprite_damage_flash.h"
 #include "game/combat/effects/starburst_flare_controller.h"
+#include "game/combat/flashes/damage_flash.h"
+#include "game/combat/flashes/sprite_damage_flash.h"
 #include "support/scene_test.h"
 
 namespace pellowin {

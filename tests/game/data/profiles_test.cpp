@@ -6,7 +6,7 @@
 #include "game/data/profiles/tower_structure_profile.h"
 #include "game/data/profiles/weapon_profile.h"
 #include "platform/preferences.h"
-#include "support/trusted_time_fixture.h"
+#include "support/trusted_time_test.h"
 
 namespace pellowin {
 namespace {
@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Profiles : public TrustedTimeFixture {
+class Profiles : public TrustedTimeTest {
 protected:
     void Launch() {
         Restart();

@@ -1,4 +1,4 @@
-#include "game/economy/economy_fixture.h"
+#include "game/economy/economy_test.h"
 
 namespace pellowin {
 namespace {
@@ -8,7 +8,7 @@ using Worth = std::map<std::string, std::int64_t>;
 
 /// Trades at random, and is killed in between. No trade changes the player's worth, so a payment without its goods,
 /// or goods without their payment, shows as a difference: in memory, or in what a kill leaves on the disk.
-class Conservation : public EconomyFixture {
+class Conservation : public EconomyTest {
 protected:
     static constexpr int kChestPrice = 10;
 

@@ -1,9 +1,9 @@
-#include "game/economy/economy_fixture.h"
+#include "game/economy/economy_test.h"
 
 namespace pellowin {
 namespace {
 
-using Purchases = EconomyFixture;
+using Purchases = EconomyTest;
 using testing::ElementsAre;
 using testing::HasSubstr;
 

@@ -1,10 +1,10 @@
-#include "game/economy/economy_fixture.h"
+#include "game/economy/economy_test.h"
 #include "game/economy/rewards/generic_pity_system.h"
 
 namespace pellowin {
 namespace {
 
-using Rewards = EconomyFixture;
+using Rewards = EconomyTest;
 using Pity = SceneTest;
 using testing::ElementsAre;
 using testing::HasSubstr;

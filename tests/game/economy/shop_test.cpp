@@ -1,10 +1,10 @@
-#include "game/economy/economy_fixture.h"
+#include "game/economy/economy_test.h"
 
 namespace pellowin {
 namespace {
 
 using namespace std::chrono_literals;
-using Shop = EconomyFixture;
+using Shop = EconomyTest;
 using testing::ElementsAre;
 
 TEST_F(Shop, ADailyProductRunsOutUntilTheNextWindowWhateverIsRestarted) {

@@ -1,11 +1,11 @@
-#include "game/economy/economy_fixture.h"
+#include "game/economy/economy_test.h"
 
 namespace pellowin {
 namespace {
 
 using namespace std::chrono_literals;
-using TowerStats = EconomyFixture;
-using Energy = EconomyFixture;
+using TowerStats = EconomyTest;
+using Energy = EconomyTest;
 
 TEST_F(TowerStats, PerksOfEveryScopeReachTheirTargetsOnceAtEachRefresh) {
     UseData("Resources/EvoPerks", "{type: ResourcesSet, Addresses: [{ID: 1, Address: Wide}, {ID: 2, Address: Sharp}]}");

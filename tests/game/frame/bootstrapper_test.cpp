@@ -1,7 +1,6 @@
-#include "game/frame/bootstrapper.h"
-
 #include "core/json.h"
 #include "game/data/profiles/hero_profile.h"
+#include "game/frame/bootstrapper.h"
 #include "game/frame/debug_logger.h"
 #include "game/frame/events/event_bus.h"
 #include "game/frame/singleton.h"

@@ -1,5 +1,4 @@
 #include "game/frame/resources/pool_system.h"
-
 #include "game/frame/resources/pooled_object_lifetime.h"
 #include "support/scene_test.h"
 

@@ -1,10 +1,9 @@
-#include "game/frame/screens/screen_manager.h"
-
 #include "game/frame/events/event_bus.h"
 #include "game/frame/events/tick_manager.h"
 #include "game/frame/frame_types.h"
 #include "game/frame/i_logger.h"
 #include "game/frame/resources/resource_manager.h"
+#include "game/frame/screens/screen_manager.h"
 #include "game/frame/screens/screen_overlays.h"
 #include "support/scene_test.h"
 

@@ -1,5 +1,3 @@
-#include "game/run/game_service.h"
-
 #include "game/contracts/i_chest_service.h"
 #include "game/contracts/i_notification_service.h"
 #include "game/contracts/i_reward_system.h"
@@ -14,6 +12,7 @@
 #include "game/frame/i_logger.h"
 #include "game/frame/resources/i_resource_manager.h"
 #include "game/frame/screens/i_screen_manager.h"
+#include "game/run/game_service.h"
 #include "support/game_test.h"
 
 namespace pellowin {

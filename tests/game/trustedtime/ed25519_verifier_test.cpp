@@ -1,10 +1,9 @@
-#include "game/trustedtime/signature/ed25519_verifier.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "game/trustedtime/signature/ed25519_verifier.h"
 #include "timeserver/time_signer.h"
 
 namespace pellowin {

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "platform/desktop/curl_network.h"
-#include "support/trusted_time_fixture.h"
+#include "support/trusted_time_test.h"
 
 namespace pellowin {
 namespace {
@@ -17,7 +17,7 @@ using Reason = TrustedTimeSyncFailureReason;
 using Kind = TamperSignalKind;
 
 /// The real HTTP client against a server on a thread of the test, which can be made to misbehave.
-class LoopbackSyncTest : public TrustedTimeFixture {
+class LoopbackSyncTest : public TrustedTimeTest {
 protected:
     static constexpr std::int64_t kServerTime = 1'800'000'000'000;
 

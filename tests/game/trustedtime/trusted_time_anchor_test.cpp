@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/app_lifecycle.h"
-#include "support/trusted_time_fixture.h"
+#include "support/trusted_time_test.h"
 
 namespace pellowin {
 namespace {
@@ -14,7 +14,7 @@ using testing::ElementsAre;
 constexpr const char* kStateKey = "TrustedTime.State.v1";
 constexpr const char* kKeyName = "TrustedTime.LocalStateKey.v1";
 
-class AnchorTest : public TrustedTimeFixture {
+class AnchorTest : public TrustedTimeTest {
 protected:
     void Anchor() {
         Restart();

@@ -1,12 +1,12 @@
 #include "platform/desktop/system_clock.h"
-#include "support/trusted_time_fixture.h"
+#include "support/trusted_time_test.h"
 
 namespace pellowin {
 namespace {
 
 using namespace std::chrono;
 
-class LocalWindowTest : public TrustedTimeFixture {
+class LocalWindowTest : public TrustedTimeTest {
 protected:
     ~LocalWindowTest() override { unsetenv("TZ"); }
 

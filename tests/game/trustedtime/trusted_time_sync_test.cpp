@@ -1,6 +1,6 @@
 #include "game/trustedtime/trusted_time_types.h"
 #include "platform/app_lifecycle.h"
-#include "support/trusted_time_fixture.h"
+#include "support/trusted_time_test.h"
 
 namespace pellowin {
 namespace {
@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::Ge;
 using testing::Le;
 
-class SyncTest : public TrustedTimeFixture {
+class SyncTest : public TrustedTimeTest {
 protected:
     SyncTest() {
         network.handler = [this, honest = network.handler](const HttpRequest& request) {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/controls/scroll_view.h"
 #include "game/contracts/i_tutorial_manager.h"
-#include "game/tutorial/tutorial_fixture.h"
+#include "game/tutorial/tutorial_test.h"
 #include "game/ui/battle/hud/ability_ui.h"
 
 namespace pellowin {

@@ -1,4 +1,4 @@
-#include "game/tutorial/tutorial_fixture.h"
+#include "game/tutorial/tutorial_test.h"
 
 namespace pellowin {
 namespace {

@@ -1,7 +1,6 @@
-#include "game/weapons/machinegun/machine_gun_weapon.h"
-
 #include "game/data/definitions/weapon_so.h"
 #include "game/data/profiles/tower_structure_profile.h"
+#include "game/weapons/machinegun/machine_gun_weapon.h"
 #include "support/shooting_range.h"
 
 namespace pellowin {

@@ -1,8 +1,7 @@
-#include "timeserver/time_server.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/temporary_folder.h"
+#include "timeserver/time_server.h"
 
 namespace pellowin {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/ui/controls/scroll_view.h"
 
 #include <algorithm>
-#include "engine/ui/canvas.h"
 
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 
 namespace pellowin {
 namespace {

@@ -24,12 +24,6 @@ void Slider::SetValueWithoutNotify(float wanted) {
     value = Clamp(wholeNumbers ? std::round(wanted) : wanted, minValue, maxValue);
 }
 
-void Slider::SetRange(float min, float max) {
-    minValue = min;
-    maxValue = max;
-    SetValue(value);
-}
-
 bool Slider::Arrange() {
     const float share = NormalizedValue();
     if (fill) fill->SetFillAmount(share);

@@ -17,9 +17,6 @@ public:
     float Value() const { return value; }
     void SetValue(float wanted);
     void SetValueWithoutNotify(float wanted);
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
-    void SetRange(float min, float max);
     float NormalizedValue() const { return InverseLerp(minValue, maxValue, value); }
 
     bool Arrange() override;

@@ -19,7 +19,6 @@ public:
     const std::string& GetText() const { return text; }
     void SetText(std::string_view value);
     void SetTextWithoutNotify(std::string_view value);
-    bool IsEditing() const { return isEditing; }
 
     void OnPointerClick(const Pointer&) override;
 

@@ -4,7 +4,6 @@
 
 #include "engine/render/display.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/canvas_stack.h"
 
 namespace pellowin {
 namespace {
@@ -17,10 +16,6 @@ Vec2 ToScreen(float x, float yFromTop) {
 
 Input::Input() {
     Scene::Current().AddSystem(Phase::Input, this, [this] { BeginFrame(); });
-}
-
-bool Input::IsPointerOverInterface() const {
-    return Shared<CanvasStack>().Raycast(pointerPosition) != nullptr;
 }
 
 bool Input::IsKeyHeld(std::string_view name) const {
@@ -39,7 +34,6 @@ float Input::HorizontalAxis() const {
 
 void Input::BeginFrame() {
     wasPressed = false;
-    wasReleased = false;
     pressedKeys.clear();
     for (const InputEvent& event : std::exchange(queue, {})) {
         Guarded([&] { std::visit([this](const auto& kind) { Handle(kind); }, event); });
@@ -55,7 +49,7 @@ void Input::Handle(const PointerEvent& event) {
     if (event.phase == PointerPhase::Down) dispatcher.Press(event.pointerId, position);
     if (event.phase == PointerPhase::Move) dispatcher.Move(event.pointerId, position);
     if (event.phase == PointerPhase::Up) dispatcher.Release(event.pointerId, position);
-    if (wasHeld != IsPointerHeld()) (wasHeld ? wasReleased : wasPressed) = true;
+    if (!wasHeld && IsPointerHeld()) wasPressed = true;
 }
 
 void Input::Handle(const WheelEvent& event) {
@@ -71,7 +65,6 @@ void Input::Handle(const KeyEvent& event) {
 }
 
 void Input::Handle(const BackgroundEvent&) {
-    wasReleased = wasReleased || IsPointerHeld();
     dispatcher.CancelAll();
     heldKeys.clear();
 }

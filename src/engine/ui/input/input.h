@@ -25,9 +25,6 @@ public:
     bool IsPointerHeld() const { return FingerCount() > 0; }
     /// The first finger came down in this frame.
     bool WasPointerPressed() const { return wasPressed; }
-    /// The last finger was lifted in this frame.
-    bool WasPointerReleased() const { return wasReleased; }
-    bool IsPointerOverInterface() const;
 
     bool IsKeyHeld(std::string_view name) const;
     bool WasKeyPressed(std::string_view name) const;
@@ -51,7 +48,6 @@ private:
     PointerDispatcher dispatcher;
     Vec2 pointerPosition;
     bool wasPressed = false;
-    bool wasReleased = false;
     std::vector<std::string> heldKeys;
     std::vector<std::string> pressedKeys;
 };

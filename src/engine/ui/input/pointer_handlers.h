@@ -19,6 +19,7 @@ struct Pointer {
     Vec2 pressPosition;
 };
 
+/// A component that hears a pointer come down on it and let go.
 class IPointerPressHandler {
 public:
     virtual ~IPointerPressHandler() = default;
@@ -27,6 +28,7 @@ public:
     virtual void OnPointerUp(const Pointer&) {}
 };
 
+/// A component that can be tapped.
 class IPointerClickHandler {
 public:
     virtual ~IPointerClickHandler() = default;
@@ -34,6 +36,7 @@ public:
     virtual void OnPointerClick(const Pointer&) = 0;
 };
 
+/// A component that follows a pointer which moves while it is held.
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
@@ -44,6 +47,7 @@ public:
     virtual void OnEndDrag(const Pointer&) {}
 };
 
+/// A component that takes the mouse wheel.
 class IWheelHandler {
 public:
     virtual ~IWheelHandler() = default;

@@ -13,8 +13,6 @@ public:
 
     float PreferredWidth() const { return preferredWidth; }
     void SetPreferredWidth(float value) { preferredWidth = value; }
-    float PreferredHeight() const { return preferredHeight; }
-    void SetPreferredHeight(float value) { preferredHeight = value; }
     float MinHeight() const { return minHeight; }
     void SetMinHeight(float value) { minHeight = value; }
     float Flexible() const { return flexible; }

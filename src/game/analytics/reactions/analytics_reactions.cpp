@@ -1,6 +1,5 @@
 #include "core/log.h"
 #include "game/analytics/reactions/event_listener.h"
-#include "game/contracts/chest_type.h"
 #include "game/contracts/i_ads_manager.h"
 #include "game/contracts/i_analytics_manager.h"
 #include "game/contracts/i_tower.h"

@@ -32,6 +32,7 @@ struct ChestRewardData {
     void Fields(FieldList& fields);
 };
 
+/// The kinds of chest, with what each may hold.
 class ChestCatalog final : public Asset {
 public:
     std::vector<ChestRewardData> products;
@@ -50,6 +51,7 @@ struct SoftProduct {
     void Fields(FieldList& fields);
 };
 
+/// What the shop sells for the game's own currencies.
 class SoftProductCatalog final : public Asset {
 public:
     std::vector<SoftProduct> products;
@@ -65,6 +67,7 @@ struct IAPPackage {
     void Fields(FieldList& fields);
 };
 
+/// The size of each package, by product id.
 class IAPCatalog final : public Asset {
 public:
     std::vector<IAPPackage> IAPpackages;

@@ -34,6 +34,7 @@ public:
     void Fields(FieldList& fields) override;
 };
 
+/// A gun for the hero.
 class HeroWeaponItemSO final : public HeroItemSO {
 public:
     HeroWeaponName WeaponName{};
@@ -42,6 +43,7 @@ public:
     void Fields(FieldList& fields) override;
 };
 
+/// A grenade, which the hero throws as her ability.
 class HeroGrenadeItemSO final : public HeroItemSO {
 public:
     HeroGrenadeName GrenadeName{};
@@ -49,6 +51,7 @@ public:
     void Fields(FieldList& fields) override;
 };
 
+/// What the hero wears on her head.
 class HeroHeadItemSO final : public HeroItemSO {
 public:
     HeroHeadName HeadName{};
@@ -57,6 +60,7 @@ public:
     void Fields(FieldList& fields) override;
 };
 
+/// What the hero wears on her body.
 class HeroArmorItemSO final : public HeroItemSO {
 public:
     HeroArmorName ArmorName{};

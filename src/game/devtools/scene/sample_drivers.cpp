@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/combat/effects/floating_dmg_view.h"
-#include "game/combat/effects/projectile_base.h"
+#include "game/combat/projectile_base.h"
 #include "game/devtools/testers/pop_number_testers.h"
 #include "game/frame/bootstrapper.h"
 #include "game/ui/menus/levels/level_lists.h"

@@ -1,6 +1,5 @@
 #include "game/run/aim/hero_aim_target.h"
 
-#include "game/contracts/i_follow_camera.h"
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/i_tower.h"
 #include "game/frame/bootstrapper.h"

@@ -1,6 +1,5 @@
 #include "game/run/aim/weapon_aim_controller.h"
 
-#include "game/contracts/i_follow_camera.h"
 #include "game/contracts/i_game_service.h"
 #include "game/frame/bootstrapper.h"
 #include "game/run/aim/target_search.h"

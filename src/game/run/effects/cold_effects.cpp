@@ -3,8 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "game/combat/effects/damage_flash.h"
 #include "game/combat/effects/passing_effect.h"
+#include "game/combat/flashes/damage_flash.h"
 #include "game/run/enemies/enemy_controller.h"
 
 namespace pellowin {

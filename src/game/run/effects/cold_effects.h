@@ -38,12 +38,14 @@ private:
     TemplateRef previousExplosion;
 };
 
+/// Slows an enemy's time, and tints it.
 class SlowDownEffectController final : public ColdEffectController {
 public:
     void Setup(EnemyController& enemy, float value);
     void End();
 };
 
+/// Freezes an enemy while it lasts, through a `FreezEffectController`.
 class FreezEffect final : public IEnemyEffect {
 public:
     FreezEffect(TemplateRef iceExplosion, TemplateRef ice) : iceExplosion(iceExplosion), ice(ice) {}
@@ -57,6 +59,7 @@ private:
     Ref<FreezEffectController> controller;
 };
 
+/// Slows an enemy while it lasts, through a `SlowDownEffectController`.
 class SlowDownEffect final : public IEnemyEffect {
 public:
     /// `value` is the enemy's time scale while it lasts.

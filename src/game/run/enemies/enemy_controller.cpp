@@ -3,15 +3,13 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
-#include "game/combat/effects/coin_burst.h"
-#include "game/combat/effects/damage_flash.h"
+#include "game/combat/coins/coin_burst.h"
+#include "game/combat/flashes/damage_flash.h"
 #include "game/contracts/i_game_service.h"
-#include "game/contracts/i_pop_number.h"
 #include "game/contracts/i_tower.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/frame/resources/i_resource_manager.h"
-#include "game/run/effects/i_enemy_effect_service.h"
 #include "game/run/enemies/enemy_parameters.h"
 
 namespace pellowin {

@@ -1,10 +1,9 @@
 // How an `EnemyController` feels its surroundings, and how its model answers a landing or a hit.
 
-#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
-#include "game/combat/effects/damage_flash.h"
 #include "game/combat/effects/passing_effect.h"
+#include "game/combat/flashes/damage_flash.h"
 #include "game/contracts/i_tower.h"
 #include "game/run/enemies/enemy_controller.h"
 #include "game/run/enemies/enemy_parameters.h"

@@ -3,7 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/assets/template.h"
 #include "engine/physics/collider.h"
-#include "game/combat/effects/damage_flash.h"
+#include "game/combat/flashes/damage_flash.h"
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/i_hero_service.h"
 #include "game/contracts/i_tower.h"

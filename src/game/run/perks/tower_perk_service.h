@@ -6,6 +6,7 @@ namespace pellowin {
 
 class IPlayerProfileManager;
 
+/// Gives a block the components of the perks that the player chose for it.
 class TowerPerkService final : public ITowerPerkService {
 public:
     explicit TowerPerkService(IPlayerProfileManager& profiles) : profiles(profiles) {}

@@ -8,6 +8,7 @@ namespace pellowin {
 
 class IGameService;
 
+/// All that the tower can shoot at.
 class EnemyRegistry final : public RunRegistry<IEnemyRegistry, IDamageable> {
 public:
     explicit EnemyRegistry(IGameService& gameService);
@@ -16,6 +17,7 @@ public:
     void Add(Ref<IDamageable> enemy) override;
 };
 
+/// The parts of the tower that enemies can hurt.
 class TowerDamagebleRegistry final : public RunRegistry<ITowerDamagebleRegistry, IDamageable> {
 public:
     explicit TowerDamagebleRegistry(IGameService& gameService);
@@ -27,6 +29,7 @@ public:
     Signal<> OnRegistryChanged;
 };
 
+/// The weapons that the tower carries.
 class TowerWeaponRegistery final : public RunRegistry<ITowerWeaponRegistry, IWeapon> {
 public:
     explicit TowerWeaponRegistery(IGameService& gameService);

@@ -1,7 +1,7 @@
 #include "game/run/tower/tower_block_controller.h"
 
 #include "engine/render/sprite_renderer.h"
-#include "game/combat/effects/sprite_damage_flash.h"
+#include "game/combat/flashes/sprite_damage_flash.h"
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/i_tower.h"
 #include "game/contracts/i_tower_perk_service.h"

@@ -23,6 +23,7 @@ public:
     virtual void Flush() = 0;
 };
 
+/// Keeps the clock's state in the player's preferences.
 class PreferencesTrustedTimeStorage final : public ITrustedTimeFlushableStorage {
 public:
     explicit PreferencesTrustedTimeStorage(std::shared_ptr<Preferences> preferences, bool flushImmediately = false)

@@ -19,6 +19,7 @@ public:
     std::int64_t ResponseCode;  ///< The HTTP status; 0 when there was none.
 };
 
+/// A way to ask a server for the time.
 class ITrustedTimeServerProvider {
 public:
     virtual ~ITrustedTimeServerProvider() = default;

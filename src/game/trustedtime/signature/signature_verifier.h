@@ -5,6 +5,7 @@
 
 namespace pellowin {
 
+/// Decides whether an answer was signed with a server's key.
 class ITrustedTimeSignatureVerifier {
 public:
     virtual ~ITrustedTimeSignatureVerifier() = default;
@@ -22,6 +23,7 @@ public:
 /// A verifier that the settings asset can name.
 class TrustedTimeSignatureVerifierAsset : public Asset, public ITrustedTimeSignatureVerifier {};
 
+/// The Ed25519 verifier in the form that the settings file can name.
 class Ed25519SignatureVerifierAsset final : public TrustedTimeSignatureVerifierAsset {
 public:
     bool Verify(std::string_view signatureAlgorithm, std::string_view, ByteView publicKey, ByteView canonicalPayload,

@@ -5,7 +5,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "game/contracts/i_game_service.h"
-#include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/profiles/tutorial_profile.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"

@@ -1,7 +1,16 @@
 #include "game/ui/menus/menu_types.h"
 
 #include "game/ui/menus/disable_object_base_on_build.h"
-#include "game/ui/menus/hero/hero_menu_types.h"
+#include "game/ui/menus/hero/backpack_popup.h"
+#include "game/ui/menus/hero/hero_backpack_upgrade_pop_up.h"
+#include "game/ui/menus/hero/hero_item_button.h"
+#include "game/ui/menus/hero/hero_item_list.h"
+#include "game/ui/menus/hero/hero_screen.h"
+#include "game/ui/menus/hero/hero_show_case_controller.h"
+#include "game/ui/menus/hero/hero_slot_equip_pop_up.h"
+#include "game/ui/menus/hero/hero_slot_upgrade_pop_up.h"
+#include "game/ui/menus/hero/hero_slot_widget.h"
+#include "game/ui/menus/hero/showcase_view.h"
 #include "game/ui/menus/levels/level_name_setter.h"
 #include "game/ui/menus/levels/level_screen.h"
 #include "game/ui/menus/levels/level_thumbnail.h"
@@ -27,8 +36,6 @@
 namespace pellowin {
 
 void AddMenuTypes(TypeRegistry& types) {
-    AddHeroMenuTypes(types);
-
     types.Add<NavigationBar>("NavigationBar");
     types.Add<NavigationToggleSprite>("NavigationToggleSprite");
     types.Add<InfoBadge>("InfoBadge");
@@ -45,6 +52,19 @@ void AddMenuTypes(TypeRegistry& types) {
     types.Add<GemDailyOffer>("GemDailyOffer");
     types.Add<CommonChestDailyOffer>("CommonChestDailyOffer");
     types.Add<QuickShopButton>("QuickShopButton");
+
+    types.Add<HeroSlotWidget>("HeroSlot");
+    types.Add<HeroScreen>("HeroScreen");
+    types.Add<HeroItemList>("HeroItemList");
+    types.Add<HeroItemButton>("HeroItemButton");
+    types.Add<BackPackSlot>("BackPackSlot");
+    types.Add<HeroShowCaseController>("HeroShowCaseController");
+    types.Add<ShowcaseView>("ShowcaseView");
+    types.Add<CharacterShowcaseScaler>("CharacterShowcaseScaler");
+    types.Add<HeroSlotEquipPopUp>("HeroSlotEquipPopUp");
+    types.Add<HeroSlotUpgradePopUp>("HeroSlotUpgradePopUp");
+    types.Add<HeroBackpackUpgradePopUp>("HeroBackpackUpgradePopUp");
+    types.Add<BackpackPopup>("BackpackPopup");
 
     types.Add<LevelScreen>("LevelScreen");
     types.Add<LevelScreenListAdapter>("LevelScreenListAdapter");

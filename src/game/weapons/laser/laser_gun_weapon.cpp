@@ -2,7 +2,7 @@
 
 #include "engine/scene/scene.h"
 #include "game/combat/damage_utility.h"
-#include "game/combat/effects/sprite_damage_flash.h"
+#include "game/combat/flashes/sprite_damage_flash.h"
 #include "game/contracts/run_registries.h"
 #include "game/data/definitions/weapon_so.h"
 #include "game/frame/bootstrapper.h"

@@ -1,10 +1,9 @@
-#include "game/combat/popnumbers/gpu_pop_number_renderer.h"
-
 #include <cstring>
 
 #include "engine/render/device_limits.h"
 #include "engine/text/text_locale.h"
-#include "game/combat/popnumbers/pop_number_types.h"
+#include "game/combat/combat_types.h"
+#include "game/combat/popnumbers/gpu_pop_number_renderer.h"
 #include "support/drawing_test.h"
 
 namespace pellowin {
@@ -14,7 +13,7 @@ using testing::HasSubstr;
 
 class PopNumbersTest : public DrawingTest {
 protected:
-    PopNumbersTest() { AddPopNumberTypes(Types()); }
+    PopNumbersTest() { AddCombatTypes(Types()); }
 
     GpuPopNumberRenderer& Make(const std::string& overrides = "") {
         return Spawn("{extends: PopNumbers, GpuPopNumberRenderer: {" + overrides + "}}")

@@ -1,8 +1,8 @@
-#include "game/combat/popnumbers/packed_number.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
+
+#include "game/combat/popnumbers/packed_number.h"
 
 namespace pellowin {
 namespace {

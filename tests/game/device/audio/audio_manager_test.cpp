@@ -1,11 +1,10 @@
-#include "game/device/audio/audio_manager.h"
-
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/ui/controls/button.h"
 #include "game/data/data_types.h"
 #include "game/data/profiles/player_profile_manager.h"
 #include "game/data/profiles/setting_profile.h"
+#include "game/device/audio/audio_manager.h"
 #include "support/audio_test.h"
 
 namespace pellowin {

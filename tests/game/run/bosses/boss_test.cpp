@@ -1,13 +1,13 @@
 #include "game/data/profiles/record_profile.h"
 #include "game/run/bosses/boss_controller.h"
-#include "game/run/enemies/enemy_fixture.h"
+#include "game/run/enemies/enemy_test.h"
 
 namespace pellowin {
 namespace {
 
 using testing::SizeIs;
 
-class BossTest : public EnemyFixture {
+class BossTest : public EnemyTest {
 protected:
     static std::vector<BossController*> Bosses() { return Scene::Current().Root().GetAllInChildren<BossController>(); }
 

@@ -3,13 +3,13 @@
 #include "game/data/profiles/tower_profile.h"
 #include "game/data/profiles/weapon_profile.h"
 #include "game/run/checkpoints/stage_rewards.h"
-#include "game/run/enemies/enemy_fixture.h"
+#include "game/run/enemies/enemy_test.h"
 
 namespace pellowin {
 namespace {
 
 using testing::ElementsAre;
-using CheckPointTest = EnemyFixture;
+using CheckPointTest = EnemyTest;
 
 TEST_F(CheckPointTest, TheLiveOneRidesOutOfSightAndFillsItsLanes) {
     tester.Wait(6);

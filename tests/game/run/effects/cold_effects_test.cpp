@@ -1,13 +1,12 @@
-#include "game/run/effects/cold_effects.h"
-
 #include "engine/animation/animation.h"
 #include "game/data/profiles/tower_structure_profile.h"
-#include "game/run/enemies/enemy_fixture.h"
+#include "game/run/effects/cold_effects.h"
+#include "game/run/enemies/enemy_test.h"
 
 namespace pellowin {
 namespace {
 
-class ColdEffectsTest : public EnemyFixture {
+class ColdEffectsTest : public EnemyTest {
 protected:
     ColdEffectsTest() {
         ClearRoad();

@@ -1,6 +1,7 @@
+#include "game/run/enemies/enemy_test.h"
+
 #include "game/contracts/i_pop_number.h"
 #include "game/data/profiles/level_profile.h"
-#include "game/run/enemies/enemy_fixture.h"
 #include "game/run/enemies/enemy_projectile.h"
 
 namespace pellowin {
@@ -15,12 +16,12 @@ struct NumberLog final : IPopNumber {
     std::vector<int> shown;
 };
 
-class EnemyTest : public EnemyFixture {
+class Enemies : public EnemyTest {
 protected:
-    EnemyTest() { ClearRoad(); }
+    Enemies() { ClearRoad(); }
 };
 
-TEST_F(EnemyTest, StatisticsFollowTheUnwrappedLevelAndFallBackToTheFirstKind) {
+TEST_F(Enemies, StatisticsFollowTheUnwrappedLevelAndFallBackToTheFirstKind) {
     const auto health = [&](int level, std::string_view kind) {
         Profile<LevelProfile>().SetWithoutNotify(level);
         return Service<IEnemyStateRepository>().GetEnemyState(kind).GetValue("health");
@@ -30,7 +31,7 @@ TEST_F(EnemyTest, StatisticsFollowTheUnwrappedLevelAndFallBackToTheFirstKind) {
     EXPECT_EQ(health(0, "Nobody"), health(0, "Walker"));
 }
 
-TEST_F(EnemyTest, QuickHitsShareOneNumberButAKillShowsAtOnce) {
+TEST_F(Enemies, QuickHitsShareOneNumberButAKillShowsAtOnce) {
     NumberLog& numbers = Shared<ProjectContext>().AddService<IPopNumber, NumberLog>();
     EnemyController& enemy = SpawnWithModules("RegisterEnemyModule: {}");
     enemy.SetHP(100);
@@ -44,7 +45,7 @@ TEST_F(EnemyTest, QuickHitsShareOneNumberButAKillShowsAtOnce) {
     EXPECT_THAT(numbers.shown, ElementsAre(1, 6, 210));
 }
 
-TEST_F(EnemyTest, ADeadEnemyPaysOnceAndComesBackWhole) {
+TEST_F(Enemies, ADeadEnemyPaysOnceAndComesBackWhole) {
     EnemyController& enemy = SpawnEnemy(kWalker, 12);
     tester.Wait(0.1);
     const int prize = TruncateToInt(enemy.State()->GetValue("KillPrize"));
@@ -63,7 +64,7 @@ TEST_F(EnemyTest, ADeadEnemyPaysOnceAndComesBackWhole) {
     EXPECT_EQ(Service<IGameService>().InGameCoin(), 2 * prize);
 }
 
-TEST_F(EnemyTest, WalkersClimbEachOtherToReachAHigherPart) {
+TEST_F(Enemies, WalkersClimbEachOtherToReachAHigherPart) {
     DummyTarget& low = AddTowerPart(1);
     DummyTarget& high = AddTowerPart(4);
     for (const float x : {5.0f, 7.0f, 9.0f}) SpawnEnemy(kWalker, x);
@@ -75,7 +76,7 @@ TEST_F(EnemyTest, WalkersClimbEachOtherToReachAHigherPart) {
     EXPECT_EQ(Scene::Current().Root().GetInChildren<EnemyController>(), nullptr);
 }
 
-TEST_F(EnemyTest, ShootersAndFlyersHitFromADistance) {
+TEST_F(Enemies, ShootersAndFlyersHitFromADistance) {
     DummyTarget& part = AddTowerPart(3);
     for (const std::string kind : {"Spitter", "Bat"}) {
         part.blows.clear();
@@ -88,7 +89,7 @@ TEST_F(EnemyTest, ShootersAndFlyersHitFromADistance) {
     }
 }
 
-TEST_F(EnemyTest, AnInstantShotHurtsOneRandomPartOnceAndFliesThrough) {
+TEST_F(Enemies, AnInstantShotHurtsOneRandomPartOnceAndFliesThrough) {
     Shared<Assets>()
         .Documents(Shelf::Templates)
         .AddText("Instant", "{extends: Worlds/ZombieCity/Enemies/Spit, EnemyProjectile: {InstanceDamage: true}}");
@@ -105,7 +106,7 @@ TEST_F(EnemyTest, AnInstantShotHurtsOneRandomPartOnceAndFliesThrough) {
     for (const DummyTarget* part : {&inTheWay, &aside}) EXPECT_THAT(part->blows, testing::Contains(7));
 }
 
-TEST_F(EnemyTest, CloseRangeBlowsKeepTheirPaceAndPickTheNearestParts) {
+TEST_F(Enemies, CloseRangeBlowsKeepTheirPaceAndPickTheNearestParts) {
     const struct {
         std::string settings;
         float timeScale;
@@ -128,7 +129,7 @@ TEST_F(EnemyTest, CloseRangeBlowsKeepTheirPaceAndPickTheNearestParts) {
     }
 }
 
-TEST_F(EnemyTest, SpawnedObjectsComeOnTimeAndGoBackToThePool) {
+TEST_F(Enemies, SpawnedObjectsComeOnTimeAndGoBackToThePool) {
     SpawnWithModules("SpawnObjectModule: {ItemName: greenexplosion, StartDelay: 1, SpawnCount: 3, ObjectLifetime: 3}");
     const auto countAfter = [&](double seconds) {
         tester.Wait(seconds);

@@ -1,10 +1,9 @@
 #include "engine/render/sprite_renderer.h"
-#include "engine/scene/designer_event.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/contracts/i_damageable.h"
+#include "game/combat/damageable.h"
 #include "game/contracts/i_localization_manager.h"
 #include "game/data/profiles/level_profile.h"
 #include "game/ui/widgets/stage_reward_item.h"
@@ -13,30 +12,13 @@
 namespace pellowin {
 namespace {
 
-class Dummy final : public Component, public IDamageable {
+class Dummy final : public Damageable {
 public:
+    Dummy() { ResetHealth(3000, 0); }
+
     Team GetTeam() const override { return Team::Enemy; }
-    bool IsReady() const override { return true; }
-    float HP() const override { return hp; }
-    void SetHP(float value) override {
-        hp = value;
-        changed.Invoke();
-    }
-    float MaxHealth() const override { return 3000; }
-    float Defence() const override { return 0; }
-    void SetLastHitValue(float) override {}
-    void SetIsLastHitCritical(bool) override {}
     void OnDamage() override {}
     void Dead() override {}
-    DesignerEvent& OnDead() override { return died; }
-    DesignerEvent& OnHealthChanged() override { return changed; }
-    Object* GetTransform() const override { return &GetObject(); }
-    Vec3 Position() const override { return {}; }
-
-private:
-    float hp = 3000;
-    DesignerEvent changed;
-    DesignerEvent died;
 };
 
 class Widgets : public GameTest {

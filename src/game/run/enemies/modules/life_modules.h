@@ -9,6 +9,7 @@ class RegisterEnemyModule final : public EnemyModule {
     void Enter() override;
 };
 
+/// Takes the enemy out of the registry, so that nothing aims at it any more.
 class UnRegisterEnemyModule final : public EnemyModule {
     void Enter() override;
 };

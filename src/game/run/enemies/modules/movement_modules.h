@@ -48,6 +48,7 @@ class MoveToTargetPositionModule final : public EnemyModule {
     float DistanceToStop = 0;
 };
 
+/// Sets how strongly the enemy falls, on entering the state.
 class SetGravityScaleModule final : public EnemyModule {
     void Fields(FieldList& fields) override { fields.Add("startgravityScale", startgravityScale); }
     void Enter() override;

@@ -2,14 +2,12 @@
 
 #include "engine/ui/controls/button.h"
 #include "game/contracts/i_hero_service.h"
-#include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/profiles/hero_profile.h"
 #include "game/data/profiles/i_player_profile_manager.h"
 #include "game/data/profiles/tutorial_profile.h"
 #include "game/economy/hero/hero_stats.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
-#include "game/frame/resources/i_resource_manager.h"
 
 namespace pellowin {
 

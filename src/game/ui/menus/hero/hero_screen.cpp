@@ -11,7 +11,6 @@
 #include "game/data/profiles/tutorial_profile.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
-#include "game/frame/resources/i_pool_system.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "game/ui/menus/hero/hero_item_list.h"
 #include "game/ui/menus/hero/hero_slot_widget.h"

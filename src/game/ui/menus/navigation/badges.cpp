@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_tweens.h"
-#include "game/data/enums.h"
 #include "game/frame/bootstrapper.h"
 
 namespace pellowin {

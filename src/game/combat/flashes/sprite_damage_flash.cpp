@@ -1,4 +1,4 @@
-#include "game/combat/effects/sprite_damage_flash.h"
+#include "game/combat/flashes/sprite_damage_flash.h"
 
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"

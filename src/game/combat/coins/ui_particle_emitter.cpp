@@ -1,4 +1,4 @@
-#include "game/combat/effects/ui_particle_emitter.h"
+#include "game/combat/coins/ui_particle_emitter.h"
 
 #include "engine/scene/object.h"
 #include "engine/ui/particles/particle_attractor.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/effects/hit_flash.h"
+#include "game/combat/flashes/hit_flash.h"
 
 namespace pellowin {
 

@@ -1,4 +1,4 @@
-#include "game/device/setting_controls.h"
+#include "game/device/settings/setting_controls.h"
 
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/controls/toggle.h"

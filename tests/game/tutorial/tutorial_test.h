@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/ui/inspection.h"
 #include "game/contracts/i_game_service.h"
 #include "game/data/profiles/tutorial_profile.h"
 #include "game/frame/events/i_event_bus.h"

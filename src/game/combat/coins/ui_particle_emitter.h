@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/combat/effects/ui_particle_register.h"
+#include "game/combat/coins/ui_particle_register.h"
 
 namespace pellowin {
 

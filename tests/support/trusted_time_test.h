@@ -9,9 +9,9 @@
 namespace pellowin {
 
 /// A simulated device with an honest time server on its network, and a config that names that server.
-class TrustedTimeFixture : public SceneTest {
+class TrustedTimeTest : public SceneTest {
 protected:
-    TrustedTimeFixture() {
+    TrustedTimeTest() {
         server.Serve(device);
         config.ServerPublicKeys = {{.KeyId = TimeServer::kKeyId, .PublicKeyBase64 = server.PublicKeyBase64()}};
     }

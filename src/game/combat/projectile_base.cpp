@@ -1,4 +1,4 @@
-#include "game/combat/effects/projectile_base.h"
+#include "game/combat/projectile_base.h"
 
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"

@@ -14,11 +14,11 @@
 namespace pellowin {
 
 /// A run of the real game whose tower is switched off, so that nothing moves or shoots but the enemies.
-class EnemyFixture : public GameTest {
+class EnemyTest : public GameTest {
 protected:
     static constexpr std::string_view kWalker = "Worlds/ZombieCity/Enemies/Walker";
 
-    EnemyFixture() {
+    EnemyTest() {
         Play("given tutorial-done");
         StartRun();
     }

@@ -1,4 +1,4 @@
-#include "game/combat/effects/hit_flash.h"
+#include "game/combat/flashes/hit_flash.h"
 
 namespace pellowin {
 

@@ -1,4 +1,4 @@
-#include "game/device/setting_menu_pop_up.h"
+#include "game/device/settings/setting_menu_pop_up.h"
 
 #include "engine/ui/controls/button.h"
 #include "engine/ui/text.h"

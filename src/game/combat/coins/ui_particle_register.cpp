@@ -1,4 +1,4 @@
-#include "game/combat/effects/ui_particle_register.h"
+#include "game/combat/coins/ui_particle_register.h"
 
 #include "engine/scene/scene.h"
 #include "engine/ui/particles/particle_attractor.h"

@@ -1,10 +1,10 @@
-#include "game/combat/effects/coin_burst.h"
+#include "game/combat/coins/coin_burst.h"
 
 #include "engine/assets/template.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/particles/particle_attractor.h"
-#include "game/combat/effects/ui_particle_emitter.h"
+#include "game/combat/coins/ui_particle_emitter.h"
 
 namespace pellowin {
 

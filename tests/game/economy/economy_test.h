@@ -21,7 +21,7 @@
 #include "game/frame/resources/resource_manager.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "support/disk_snapshot.h"
-#include "support/trusted_time_fixture.h"
+#include "support/trusted_time_test.h"
 
 namespace pellowin {
 
@@ -106,10 +106,10 @@ struct Economy {
 };
 
 /// An `Economy` whose saves go to a real file, so that a test can kill the app and see what is left.
-class EconomyFixture : public TrustedTimeFixture {
+class EconomyTest : public TrustedTimeTest {
 protected:
-    EconomyFixture() { Boot(std::make_unique<DiskSnapshot>()); }
-    ~EconomyFixture() override { Stop(); }
+    EconomyTest() { Boot(std::make_unique<DiskSnapshot>()); }
+    ~EconomyTest() override { Stop(); }
 
     /// Starts the app again without giving it the chance to save. The time is not trusted until `Sync`.
     void KillAndRestart() { Boot(std::make_unique<DiskSnapshot>(disk->file)); }

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace pellowin {
-
-class TypeRegistry;
-
-void AddAimTypes(TypeRegistry& types);
-
-}  // namespace pellowin

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace pellowin {
-
-class TypeRegistry;
-
-void AddHeroMenuTypes(TypeRegistry& types);
-
-}  // namespace pellowin
