@@ -51,6 +51,7 @@
 namespace pellowin {
 namespace {
 
+/// The calls of `SetLoading` that fill the bar.
 constexpr float kLoadingSteps = 40;
 constexpr Seconds kDoneShownFor = 1;
 
@@ -211,6 +212,7 @@ Routine Installer::InstallDeviceAndRegistries() {
     context.AddService<ITowerWeaponRegistry, TowerWeaponRegistery>(Get<IGameService>());
     SetLoading("Initializing Tower Weapon Registry ...");
 
+    // No service reads it, but a mistake in it should show at start-up.
     co_await LoadAsset<IAPCatalog>("IAP/IAPCatalog");
 }
 

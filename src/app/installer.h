@@ -37,12 +37,12 @@ private:
         return context.RequireService<Interface>();
     }
 
-    /// Copies a template into the scene and registers its `Part` as `Interface`.
-    template <class Interface, class Part = Interface>
-    Part& AddFromTemplate(const Template& source) {
-        Part& part = Instantiate(source).Require<Part>();
-        context.AddService<Interface>(part);
-        return part;
+    /// Copies a template into the scene and registers its `Service` as `Interface`.
+    template <class Interface, class Service = Interface>
+    Service& AddFromTemplate(const Template& source) {
+        Service& service = Instantiate(source).Require<Service>();
+        context.AddService<Interface>(service);
+        return service;
     }
 
     ProjectContext& context = Shared<ProjectContext>();

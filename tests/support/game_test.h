@@ -5,10 +5,10 @@
 
 #include <sstream>
 
-#include "engine/assets/assets.h"
 #include "game/data/profiles/i_player_profile_manager.h"
 #include "playtest/game_view.h"
 #include "playtest/script.h"
+#include "support/inline_content.h"
 
 namespace pellowin {
 

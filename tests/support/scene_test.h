@@ -5,8 +5,8 @@
 
 #include "core/log.h"
 #include "engine/assets/asset_types.h"
-#include "engine/assets/assets.h"
 #include "platform/simulated/simulated_device.h"
+#include "support/inline_content.h"
 
 namespace pellowin {
 
@@ -39,20 +39,6 @@ protected:
     }
     void RunSeconds(double seconds) { RunFrames(RoundToInt(seconds / 0.02)); }
 
-    static void AddTemplate(std::string path, std::string yaml) {
-        Shared<Assets>().Documents(Shelf::Templates).AddText(std::move(path), std::move(yaml));
-    }
-    static void AddData(std::string path, std::string yaml) {
-        Shared<Assets>().Documents(Shelf::Data).AddText(std::move(path), std::move(yaml));
-    }
-
-    /// Makes an object from a template written in the test.
-    Object& Spawn(std::string yaml, Object* parent = nullptr) {
-        const std::string path = "Spawned" + std::to_string(++spawnCount);
-        AddTemplate(path, std::move(yaml));
-        return Instantiate(Shared<Assets>().Load<Template>(path), parent);
-    }
-
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
     std::vector<std::string> logged;
@@ -64,7 +50,6 @@ private:
     LogSink sink{[this](LogLevel level, std::string_view text) {
         (level == LogLevel::Error ? errors : logged).emplace_back(text);
     }};
-    int spawnCount = 0;
 
 protected:
     std::unique_ptr<Scene> scene;

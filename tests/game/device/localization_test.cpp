@@ -35,19 +35,15 @@ TEST_F(TextFiles, AMistakeIsNamedAndCostsOnlyItsOwnText) {
 
 class Localization : public GameTest {
 protected:
-    Text& Spawn(std::string yaml) {
+    Text& SpawnText(std::string yaml) {
         tester.WaitForStartUp();
-        const std::string path = "Spawned" + std::to_string(++spawnCount);
-        Shared<Assets>().Documents(Shelf::Templates).AddText(path, std::move(yaml));
-        return Instantiate(Shared<Assets>().Load<Template>(path)).Require<Text>();
+        return Spawn(std::move(yaml)).Require<Text>();
     }
-
-    int spawnCount = 0;
 };
 
 TEST_F(Localization, EveryTextFollowsTheLanguage) {
-    Text& keyed = Spawn("Text: {key: SETTINGS_TITLE, alignment: TopLeft}");
-    Text& counter = Spawn("Text: {}");
+    Text& keyed = SpawnText("Text: {key: SETTINGS_TITLE, alignment: TopLeft}");
+    Text& counter = SpawnText("Text: {}");
     counter.SetText("1250");
     EXPECT_EQ(keyed.ShownText(), "تنظیمات");
     EXPECT_EQ(keyed.ShownAlignment(), TextAlignment::TopRight);
@@ -61,7 +57,7 @@ TEST_F(Localization, EveryTextFollowsTheLanguage) {
 }
 
 TEST_F(Localization, ALocalizedTextSwitchesFontsAndKeepsItsOwnWordsForAMissingKey) {
-    Text& text = Spawn("{Text: {text: v2}, LocalizedText: {key: NO_SUCH_KEY, usePersianNumbers: false}}");
+    Text& text = SpawnText("{Text: {text: v2}, LocalizedText: {key: NO_SUCH_KEY, usePersianNumbers: false}}");
     EXPECT_EQ(text.ShownText(), "v2");
     EXPECT_EQ(text.style.font, Font::Persian);
     Service<ILocalizationManager>().SetLanguage(Language::English);

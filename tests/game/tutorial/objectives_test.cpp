@@ -171,7 +171,7 @@ TEST_F(Objectives, NoneStartsWhileTheTutorialIsSwitchedOff) {
 
 TEST_F(Objectives, AnyOfSeveralObjectivesMayShowAThing) {
     BeginOnly("HeroAbilityObjective");
-    Shared<Assets>().Documents(Shelf::Templates).AddText("Gated", R"(
+    AddTemplate("Gated", R"(
 SetActiveByObjective:
   objectivesToActive: [NoSuchObjective, HeroAbilityObjective]
   OnCurrentObjectiveIsActive: [{target: Thing, call: Activate}]

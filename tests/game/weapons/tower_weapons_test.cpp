@@ -218,7 +218,7 @@ TEST_F(TowerWeaponTest, EachShockerWaveHitsEachEnemyOnce) {
 
 TEST_F(TowerWeaponTest, AWaveWithoutAColliderHurtsNobodyAndLeavesTheShockerUsable) {
     Arm(Shocker);
-    Shared<Assets>().Documents(Shelf::Templates).AddText("Hollow", "ElectricWave: {}");
+    AddTemplate("Hollow", "ElectricWave: {}");
     WeaponSO hollow;
     hollow.weaponEvolotionPrefabs = {{TemplateRef("Weapons/Shocker/1"), TemplateRef("Hollow")}};
     hollow.PowerCoolDown = 1;

@@ -90,9 +90,7 @@ TEST_F(Enemies, ShootersAndFlyersHitFromADistance) {
 }
 
 TEST_F(Enemies, AnInstantShotHurtsOneRandomPartOnceAndFliesThrough) {
-    Shared<Assets>()
-        .Documents(Shelf::Templates)
-        .AddText("Instant", "{extends: Worlds/ZombieCity/Enemies/Spit, EnemyProjectile: {InstanceDamage: true}}");
+    AddTemplate("Instant", "{extends: Worlds/ZombieCity/Enemies/Spit, EnemyProjectile: {InstanceDamage: true}}");
     DummyTarget& inTheWay = AddTowerPart(3);
     DummyTarget& aside = AddTowerPart(20);
     constexpr std::size_t kShots = 20;

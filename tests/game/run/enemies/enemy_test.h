@@ -49,16 +49,13 @@ protected:
 
     /// A walker that runs nothing but these modules, once it is set up.
     EnemyController& SpawnWithModules(const std::string& modules, float x = 8) {
-        const std::string path = "Custom" + std::to_string(++customCount);
-        Shared<Assets>()
-            .Documents(Shelf::Templates)
-            .AddText(path, "extends: " + std::string(kWalker) + R"(
+        const std::string path = AddUnnamedTemplate("extends: " + std::string(kWalker) + R"(
 Animator:
   controller:
     type: AnimatorController
     parameters: {Inited: Trigger}
     states: {Pooled: {transitions: [{to: Busy, when: Inited}]}, Busy: {modules: {)" +
-                               modules + "}}}");
+                                                    modules + "}}}");
         return SpawnEnemy(path, x);
     }
 
@@ -77,9 +74,6 @@ Animator:
     static bool Hit(IDamageable& target, float damage) {
         return DamageUtility::Damage(target, SimpleDamage(Team::Player, damage));
     }
-
-private:
-    int customCount = 0;
 };
 
 }  // namespace pellowin

@@ -24,11 +24,6 @@ public:
 class Widgets : public GameTest {
 protected:
     void SetUp() override { Service<ILocalizationManager>().SetLanguage(Language::English); }
-
-    static Object& Spawn(std::string yaml, Object* parent = nullptr) {
-        Shared<Assets>().Documents(Shelf::Templates).AddText("Spawned", std::move(yaml));
-        return Instantiate(Shared<Assets>().Load<Template>("Spawned"), parent);
-    }
 };
 
 TEST_F(Widgets, AHealthBarShowsOnlyWhileHurtAndTrailsDamageButNotHealing) {
