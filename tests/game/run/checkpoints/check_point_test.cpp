@@ -44,7 +44,7 @@ TEST_F(CheckPointTest, ItsDeathKillsItsEnemiesPaysByStageAndWakesTheNext) {
 
 TEST_F(CheckPointTest, AWaveRoundsItsCountUpAndNeedsALane) {
     const auto spawnsOf = [](float count, std::vector<int> lanes) {
-        SpawnConfig waves({.EnemyObjectSO = AssetRef<EnemyObjectSO>("Enemies/ZombieCity/Heavy"),
+        SpawnConfig waves({.EnemyObjectSO = AssetRef<EnemyObjectSO>("Enemies/ZombieCity/Kinds/Heavy"),
                            .SpawnCount = Curve::Constant(count),
                            .SpawnDuration = Curve::Constant(100),
                            .Layers = lanes});
