@@ -3,6 +3,7 @@
 // further.
 
 #include "campaigns/fuzz/json_mutator.h"
+#include "core/json.h"
 #include "core/log.h"
 #include "engine/scene/scene.h"
 #include "game/trustedtime/anchor/hmac_state_protector.h"

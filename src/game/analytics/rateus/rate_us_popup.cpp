@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
+#include "game/ui/widgets/online_button_controller.h"
 #include "platform/device.h"
 #include "platform/sdk/sdks.h"
 

@@ -1,5 +1,6 @@
 #include "game/run/bosses/boss_attack_modules.h"
 
+#include "engine/animation/animator.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/run/enemies/enemy_controller.h"
 #include "game/run/enemies/tower_targets.h"

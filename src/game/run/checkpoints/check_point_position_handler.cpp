@@ -1,5 +1,6 @@
 #include "game/run/checkpoints/check_point_position_handler.h"
 
+#include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/contracts/i_follow_camera.h"

@@ -1,5 +1,6 @@
 // How an `EnemyController` feels its surroundings, and how its model answers a landing or a hit.
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
 #include "game/combat/effects/passing_effect.h"

@@ -1,6 +1,7 @@
 #include "game/run/hero/hero_outfit.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/object.h"
 #include "game/data/definitions/hero_item_so.h"
 

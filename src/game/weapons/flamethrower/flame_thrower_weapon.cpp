@@ -2,6 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/combat/damage_utility.h"
 #include "game/combat/flashes/sprite_damage_flash.h"
 #include "game/contracts/run_registries.h"

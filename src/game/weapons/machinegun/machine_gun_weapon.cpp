@@ -7,6 +7,7 @@
 #include "game/contracts/i_tower.h"
 #include "game/contracts/run_registries.h"
 #include "game/data/definitions/weapon_so.h"
+#include "game/data/profiles/tower_block_data.h"
 #include "game/frame/bootstrapper.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/run/aim/weapon_aim_controller.h"

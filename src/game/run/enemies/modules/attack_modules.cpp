@@ -1,6 +1,7 @@
 #include "game/run/enemies/modules/attack_modules.h"
 
 #include "engine/animation/animation.h"
+#include "engine/animation/animator.h"
 #include "game/frame/resources/pooled_object_lifetime.h"
 #include "game/run/enemies/enemy_controller.h"
 #include "game/run/enemies/enemy_projectile.h"

@@ -1,5 +1,6 @@
 #include "game/run/enemies/modules/life_modules.h"
 
+#include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "game/contracts/i_game_service.h"
 #include "game/frame/events/i_event_bus.h"

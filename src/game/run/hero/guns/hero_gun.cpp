@@ -1,6 +1,7 @@
 #include "game/run/hero/guns/hero_gun.h"
 
 #include "engine/animation/animator.h"
+#include "engine/assets/template.h"
 #include "engine/particles/particle_system.h"
 #include "game/combat/bullet_projectile.h"
 #include "game/contracts/i_game_service.h"

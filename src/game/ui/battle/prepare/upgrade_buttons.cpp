@@ -6,6 +6,7 @@
 
 #include "core/number_format.h"
 #include "engine/scene/object.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/profiles/tower_block_data.h"

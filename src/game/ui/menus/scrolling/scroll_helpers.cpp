@@ -3,6 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout/layout_group.h"
 #include "engine/ui/rect_transform.h"
 
