@@ -1,6 +1,7 @@
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/i_level_service.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
+#include "game/data/definitions/level_so.h"
 #include "game/economy/player_profiles.h"
 #include "game/frame/resources/i_resource_manager.h"
 #include "support/disk_snapshot.h"
