@@ -10,6 +10,7 @@ void Notify(const Object& object, void (IPoolable::*notice)()) {
 }  // namespace
 
 Object& PoolSystem::Instantiate(const Object& original, Object* parent, const Configure& configureBeforeActivate) {
+    ForgetDestroyedLoans();
     Object& object = ReuseOrCopy(original, parent);
     objectRefrenceToPoolKey[&object] = {&object, &original};
 
@@ -47,6 +48,13 @@ void PoolSystem::Clear() {
         Notify(*loan.object, &IPoolable::OnReturnedToPool);
         loan.object->Destroy();
     }
+}
+
+/// Some objects never come back, but are destroyed. Sweeping only once the list has doubled keeps a spawn cheap.
+void PoolSystem::ForgetDestroyedLoans() {
+    if (objectRefrenceToPoolKey.size() <= 2 * loansAfterLastSweep) return;
+    std::erase_if(objectRefrenceToPoolKey, [](const auto& entry) { return !entry.second.object; });
+    loansAfterLastSweep = objectRefrenceToPoolKey.size();
 }
 
 PoolSystem::Queue& PoolSystem::QueueOf(const Object& original) {

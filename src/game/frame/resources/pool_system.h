@@ -27,11 +27,13 @@ private:
         bool isReturned = false;
     };
 
+    void ForgetDestroyedLoans();
     Queue& QueueOf(const Object& original);
     Object& ReuseOrCopy(const Object& original, Object* parent);
 
     std::unordered_map<const Object*, Queue> pooledObjectCollection;
     std::unordered_map<const Object*, Loan> objectRefrenceToPoolKey;
+    std::size_t loansAfterLastSweep = 0;
 };
 
 }  // namespace pellowin
