@@ -17,10 +17,6 @@ Degrees DeltaAngle(Degrees from, Degrees to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-Degrees LerpAngle(Degrees from, Degrees to, float t) {
-    return from + DeltaAngle(from, to) * Clamp01(t);
-}
-
 float MoveTowards(float current, float target, float maxDelta) {
     return std::abs(target - current) <= maxDelta ? target : current + std::copysign(maxDelta, target - current);
 }

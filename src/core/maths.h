@@ -46,7 +46,6 @@ float Repeat(float value, float length);
 float PingPong(float value, float length);
 /// The shortest turn from one angle to another, from -180 to 180.
 Degrees DeltaAngle(Degrees from, Degrees to);
-Degrees LerpAngle(Degrees from, Degrees to, float t);
 float MoveTowards(float current, float target, float maxDelta);
 Degrees MoveTowardsAngle(Degrees current, Degrees target, Degrees maxDelta);
 

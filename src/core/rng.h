@@ -30,11 +30,6 @@ public:
         return static_cast<int>(min + static_cast<std::int64_t>(NextBits() % count));
     }
 
-    Vec2 InsideUnitCircle() {
-        const Vec2 direction = Vec2::FromAngle(Range(0.0f, 360.0f));
-        return direction * std::sqrt(Value());
-    }
-
 private:
     std::uint64_t state;
 };
