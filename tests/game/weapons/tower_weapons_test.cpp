@@ -216,23 +216,31 @@ TEST_F(TowerWeaponTest, EachShockerWaveHitsEachEnemyOnce) {
     EXPECT_EQ(Find<ElectricWave>(), nullptr);
 }
 
-TEST_F(TowerWeaponTest, AWaveWithoutAColliderHurtsNobodyAndLeavesTheShockerUsable) {
-    Arm(Shocker);
-    AddTemplate("Hollow", "ElectricWave: {}");
-    WeaponSO hollow;
-    hollow.weaponEvolotionPrefabs = {{TemplateRef("Weapons/Shocker/1"), TemplateRef("Hollow")}};
-    hollow.PowerCoolDown = 1;
-    Remount(hollow);
-    const DummyTarget& far = PlaceDummy(kFar, kBodySize);
+TEST_F(TowerWeaponTest, AnAbilityThatCannotHitHurtsNobodyAndLeavesTheWeaponUsable) {
+    // A wave without a collider, and a blade without the area that cuts.
+    for (const auto& [weapon, ability, complaint] :
+         {std::tuple{Shocker, "ElectricWave: {}", "lacks a 2D collider"}, {Saw, "SpriteRenderer: {}", ""}}) {
+        SCOPED_TRACE(NameOf(weapon));
+        tester.Quit();
+        Arm(weapon);
+        AddTemplate("Hollow", ability);
+        WeaponSO hollow;
+        hollow.weaponEvolotionPrefabs = {
+            {TemplateRef(fmt::format("Weapons/{}/1", NameOf(weapon))), TemplateRef("Hollow")}};
+        hollow.PowerCoolDown = 1;
+        Remount(hollow);
+        const DummyTarget& far = PlaceDummy(kFar, kBodySize);
 
-    tester.AllowError("lacks a 2D collider");
-    FireAbility();
-    EXPECT_TRUE(tester.HeardLog("lacks a 2D collider"));
-    tester.Wait(5.5);
-    EXPECT_EQ(DamageTaken(far), 0);
-    EXPECT_EQ(Find<ElectricWave>(), nullptr);
-    EXPECT_EQ(charge, 1);
-    tester.Quit();
+        if (*complaint) tester.AllowError(complaint);
+        FireAbility();
+        EXPECT_EQ(tester.HeardLog("lacks a 2D collider"), *complaint != 0);
+        tester.Wait(5.5);
+        EXPECT_EQ(DamageTaken(far), 0);
+        EXPECT_EQ(Find<ElectricWave>(), nullptr);
+        EXPECT_EQ(charge, 1);
+        if (weapon == Saw) EXPECT_NE(FindActive("Boom/Blade"), nullptr) << "the saw lost its blade";
+        tester.Quit();
+    }
 }
 
 TEST_F(TowerWeaponTest, ShockerFallsSilentWhenTheRunFinishes) {
