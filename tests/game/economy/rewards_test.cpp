@@ -83,6 +83,23 @@ products:
     EXPECT_THAT(game->player.hero.inventoryItemIDs, ElementsAre(ItemId("Weapon-AR-2")));
 }
 
+TEST_F(Rewards, AForcedDrawIsToldAndItsCounterIsStoredUnderTheChestsScope) {
+    UseData("IAP/ChestCatalog", R"(
+type: ChestCatalog
+products:
+  - productId: Fair
+    rewards: [{rewardType: Dust, chance: 1, amount: 10, pityLimit: 2}, {rewardType: Design, chance: 1000000, amount: 5}])");
+    const int dust = game->player.hero.Dust();
+    game->chests.TryOpenMultipleMidGame("Fair", 2);
+    EXPECT_THAT(logged, testing::Contains("Pity triggered. Chest: 'Fair', Reward: '0_Dust_10'").Times(1));
+
+    KillAndRestart();
+    EXPECT_EQ(game->player.hero.Dust(), dust + 10);
+    EXPECT_EQ(ChestService::GetChestPityScopeKey(*game->chestCatalog.Get("Fair")), "Chest_Fair");
+    EXPECT_THAT(device.preferences->GetString("RecordProfile"),
+                HasSubstr(R"("pityScopes":[{"scopeKey":"Chest_Fair","counters":[{"key":"0_Dust_10","misses":0}]}])"));
+}
+
 TEST_F(Rewards, TheTutorialResumesAfterAChestEvenWithoutItsPopup) {
     std::vector<bool> states;
     game->bus.Subscribe(BusKeys::TutorialManagerState, Owner::Forever(), [&](bool isOn) { states.push_back(isOn); });

@@ -65,15 +65,21 @@ void ChestService::TryOpenMultiple(std::string_view chestId, int count, bool isB
 void ChestService::TryOpenMultipleWithKey(std::string_view chestId, int count) {
     const ChestRewardData* chest = FindOpenable(chestId, count);
     if (!chest) return;
-    if (!CanOpenChestWithKey(chestId, count) ||
-        !profiles.hero.TrySpendChestKeys(chest->requiredKeyType, KeyPrice(*chest, count))) {
+    if (!CanOpenChestWithKey(chestId, count)) {
         return Log::Warning("Not enough keys to open chest '{}' x{}.", chestId, count);
+    }
+    if (!profiles.hero.TrySpendChestKeys(chest->requiredKeyType, KeyPrice(*chest, count))) {
+        return Log::Warning("Failed to spend keys for chest '{}'.", chestId);
     }
     Open(*chest, count, Source::Bought);
 }
 
 void ChestService::TryOpenMultipleMidGame(std::string_view chestId, int count) {
     if (const ChestRewardData* chest = FindOpenable(chestId, count)) Open(*chest, count, Source::Run);
+}
+
+std::string ChestService::GetChestPityScopeKey(const ChestRewardData& chest) {
+    return "Chest_" + chest.productId;
 }
 
 const ChestRewardData* ChestService::FindOrReport(std::string_view chestId, int count) const {
@@ -125,7 +131,7 @@ const ChestReward* ChestService::Draw(const ChestRewardData& chest) {
     for (const ChestReward& reward : chest.rewards) {
         entries.push_back({{PityKeyOf(reward, entries.size()), reward.chance, reward.pityLimit}, &reward});
     }
-    const auto result = GenericPitySystem::Roll(entries, profiles.record.GetPityCounters("Chest_" + chest.productId));
+    const auto result = GenericPitySystem::Roll(entries, profiles.record.GetPityCounters(GetChestPityScopeKey(chest)));
     if (result.WasPity) Log::Info("Pity triggered. Chest: '{}', Reward: '{}'", chest.productId, result.PityKey);
     return result.Reward;
 }

@@ -19,6 +19,9 @@ public:
     bool CanOpenChestWithKey(std::string_view chestId, int count = 1) const override;
     void TryOpenMultipleWithKey(std::string_view chestId, int count) override;
 
+    /// Where the record profile keeps the miss counters of that kind of chest.
+    static std::string GetChestPityScopeKey(const ChestRewardData& chest);
+
 private:
     enum class Source { Bought, Ad, Run };
 
