@@ -20,12 +20,14 @@ Addresses:
     EXPECT_FALSE(game->hero.CanMerge());
 
     inventory.assign(7, 21);
+    inventory.insert(inventory.end(), {77, 77, 77});
     RewardCells cells;
     game->hero.MergeItems(Into<const RewardCells&>(cells));
     ASSERT_EQ(cells.size(), 1);
     EXPECT_EQ(cells[0].Grade, 2);
+    EXPECT_THAT(logged, testing::Contains("MergeItems failed: Hero item with ID 77 was not found.").Times(1));
     KillAndRestart();
-    EXPECT_THAT(game->player.hero.inventoryItemIDs, ElementsAre(21, 22, 22));
+    EXPECT_THAT(game->player.hero.inventoryItemIDs, ElementsAre(21, 77, 77, 77, 22, 22));
 }
 
 TEST_F(HeroEquipment, EquipBestSwapsInTheStrongestAndLosesNothing) {

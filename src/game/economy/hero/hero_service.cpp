@@ -149,7 +149,7 @@ void HeroService::UpgradeHeroSlotLevelToMax(HeroSlotNames slotName, Reply<> onDo
 }
 
 /// In the order of their first copies. It reads only the catalogue, so that it need not wait for any item.
-std::vector<HeroService::Merge> HeroService::HasMergableItems() const {
+std::vector<HeroService::Merge> HeroService::HasMergableItems(bool reportsUnknownItems) const {
     const std::vector<int>& inventory = profiles.hero.inventoryItemIDs;
     const auto items = resources.HeroItems();
     std::vector<Merge> merges;
@@ -158,6 +158,9 @@ std::vector<HeroService::Merge> HeroService::HasMergableItems() const {
         if (!seen.insert(id).second) continue;
         const int times = static_cast<int>(std::ranges::count(inventory, id)) / kCopiesPerMerge;
         const ResourcesAddress* entry = times > 0 ? items.FirstOrDefault(EntryWithId(id)) : nullptr;
+        if (times > 0 && !entry && reportsUnknownItems) {
+            Log::Warning("MergeItems failed: Hero item with ID {} was not found.", id);
+        }
         if (!entry || entry->GetInt("Grade") == kMaxItemGrade) continue;
         const int nextGradeID = entry->GetInt("NextGradeID");
         if (items.FirstOrDefault(EntryWithId(nextGradeID))) merges.push_back({id, nextGradeID, times});
@@ -169,7 +172,7 @@ void HeroService::MergeItems(Reply<const RewardCells&> onDone) {
     logger.Try([&] {
         std::vector<int>& inventory = profiles.hero.inventoryItemIDs;
         std::vector<int> madeIDs;
-        for (const Merge& merge : HasMergableItems()) {
+        for (const Merge& merge : HasMergableItems(true)) {
             inventory.insert(inventory.end(), merge.times, merge.nextGradeID);
             for (int i = 0; i < merge.times * kCopiesPerMerge; ++i) RemoveOneCopy(inventory, merge.id);
             madeIDs.push_back(merge.nextGradeID);

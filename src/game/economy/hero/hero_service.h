@@ -43,7 +43,7 @@ private:
     std::vector<const HeroItemSO*> InventoryItems() const;
     bool CompareItemISBetter(const HeroItemSO& item) const;
     bool TryBuyLevel(HeroSlotNames slotName);
-    std::vector<Merge> HasMergableItems() const;
+    std::vector<Merge> HasMergableItems(bool reportsUnknownItems = false) const;
 
     PlayerProfiles profiles;
     IResourceManager& resources;
