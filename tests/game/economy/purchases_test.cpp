@@ -101,6 +101,21 @@ TEST_F(Purchases, NothingIsChargedAtALimitOrForABlockThatIsNotThere) {
     EXPECT_EQ(block.Level, 4);
     EXPECT_EQ(block.WeaponData.Level, 24);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("no block 3")));
+
+    int topLevel = 0;
+    for (const ResourcesAddress* entry : game->resources.TowerUpgrade().Where(AnyEntry())) {
+        topLevel = std::max(topLevel, std::ranges::max(entry->TryGetIntArray("Level").value()));
+    }
+    TowerProfile& tower = game->player.tower;
+    const int price = game->balance.GetTowerUpgradeData().Price;
+    tower.SetLevel(topLevel - 1);
+    for (const int runes : {0, price}) {
+        tower.SetRunes(price);
+        game->tower.UpgradeTower(Counting(answers));
+        EXPECT_EQ(tower.Runes(), runes);
+        EXPECT_EQ(tower.Level(), topLevel);
+    }
+    EXPECT_EQ(answers, 3);
 }
 
 TEST_F(Purchases, APerkThatWasPaidForIsOfferedUntilItIsChosen) {
