@@ -58,19 +58,28 @@ void RepairTower(TowerStructureProfile& structure, const IResourceManager& resou
     }
 }
 
-void DropUnknownPerks(std::vector<int>& ids, const IResourceManager& resources) {
-    std::erase_if(ids, [&](int id) {
-        const bool isUnknown = !resources.EvoPerks().FirstOrDefault(EntryWithId(id));
-        if (isUnknown) Report("there is no perk {}", id);
-        return isUnknown;
-    });
+bool IsUnknownPerk(int id, const IResourceManager& resources) {
+    const bool isUnknown = !resources.EvoPerks().FirstOrDefault(EntryWithId(id));
+    if (isUnknown) Report("there is no perk {}", id);
+    return isUnknown;
 }
 
-void RepairUnlockedPerks(const PlayerProfiles& profiles, const IResourceManager& resources) {
+void DropUnknownPerks(std::vector<int>& ids, const IResourceManager& resources) {
+    std::erase_if(ids, [&](int id) { return IsUnknownPerk(id, resources); });
+}
+
+/// A perk that a block lost is a choice to be made again.
+void RepairPerks(const PlayerProfiles& profiles, const IResourceManager& resources) {
     DropUnknownPerks(profiles.tower.UnlockedPerks(), resources);
     for (const EnumEntry& entry : EnumEntries<WeaponName>()) {
         WeaponData* weapon = profiles.weapons.GetWeapon(static_cast<WeaponName>(entry.value));
         if (weapon) DropUnknownPerks(weapon->Perks, resources);
+    }
+    for (const auto& block : profiles.structure.Blocks) {
+        if (block->PerkID != TowerBlockData::kNoPerk && IsUnknownPerk(block->PerkID, resources)) {
+            block->PerkID = TowerBlockData::kNoPerk;
+        }
+        DropUnknownPerks(block->WeaponData.PerkList, resources);
     }
 }
 
@@ -86,7 +95,7 @@ void RepairProfiles(IPlayerProfileManager& profileManager, const IResourceManage
     const PlayerProfiles profiles(profileManager);
     RepairEquipment(profiles.hero, resources);
     RepairTower(profiles.structure, resources);
-    RepairUnlockedPerks(profiles, resources);
+    RepairPerks(profiles, resources);
     profiles.record.SetMidGameChest1(Repaired(profiles.record.MidGameChest1()));
     profiles.record.SetMidGameChest2(Repaired(profiles.record.MidGameChest2()));
     profiles.record.SetMidGameChest3(Repaired(profiles.record.MidGameChest3()));

@@ -6,8 +6,10 @@ namespace {
 using ProfileRepair = GameTest;
 
 TEST_F(ProfileRepair, TakesOutWhatCannotBePlayedAndKeepsTheRest) {
-    std::string blocks = R"({"Level":2,"WeaponData":{"WeaponName":"Freezer","Level":3}})";
-    for (int i = 1; i < 1000; ++i) blocks += ",{}";
+    std::string blocks =
+        R"({"Level":2,"WeaponData":{"WeaponName":"Freezer","Level":3}},)"
+        R"({"Level":3,"PerkID":1000,"WeaponData":{"WeaponName":"Saw","Level":6,"PerkList":[1000,101]}})";
+    for (int i = 2; i < 1000; ++i) blocks += ",{}";
     tester.Given("TowerStructureProfile", R"({"gold":77,"WeaponForThisLevel":[9],"Blocks":[)" + blocks + "]}");
     Play(R"(given tutorial-done
             given HeroProfile {"weaponSlot":{"Level":5,"itemID":1000,"WeaponName":3},"grenadeSlot":{"itemID":21},"headSlot":{"itemID":13}}
@@ -18,6 +20,8 @@ TEST_F(ProfileRepair, TakesOutWhatCannotBePlayedAndKeepsTheRest) {
             expect TowerStructureProfile.Blocks.Count == 12
             expect TowerStructureProfile.Blocks.0.Level == 2
             expect TowerStructureProfile.Blocks.0.WeaponData.WeaponName == 9
+            expect TowerStructureProfile.Blocks.1.PerkID == -1
+            expect TowerStructureProfile.Blocks.1.WeaponData.PerkList == [101]
             expect TowerStructureProfile.WeaponForThisLevel == [0,1,2]
             expect HeroProfile.weaponSlot == {"Level":5,"itemID":21,"WeaponName":1}
             expect HeroProfile.grenadeSlot.itemID == 57
