@@ -4,6 +4,7 @@
 #include "game/frame/debug_logger.h"
 #include "game/frame/events/event_bus.h"
 #include "game/frame/singleton.h"
+#include "platform/preferences.h"
 #include "support/game_test.h"
 #include "support/scene_test.h"
 
@@ -104,6 +105,14 @@ TEST_F(AppEndTest, SavesWhatWasNeverSaved) {
     Profile<HeroProfile>().SetGems(77);
     tester.Quit();
     EXPECT_EQ(Profile<HeroProfile>().Gems(), 77);
+}
+
+TEST_F(AppEndTest, GoingToTheBackgroundSavesEverythingToDisk) {
+    Profile<HeroProfile>().SetGems(77);
+    const Preferences& preferences = *tester.GetDevice().preferences;
+    Play("background");
+    EXPECT_THAT(preferences.GetString("HeroProfile"), HasSubstr(R"("gems":77)"));
+    EXPECT_FALSE(preferences.HasUnflushedChanges());
 }
 
 }  // namespace
