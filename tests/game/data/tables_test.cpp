@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include "game/data/balance/hero_rows.h"
+#include "game/data/balance/tower_upgrade_data.h"
 #include "game/data/data_types.h"
 #include "game/data/definitions/hero_item_so.h"
 #include "game/data/definitions/tower_perk_so.h"
@@ -38,6 +41,22 @@ TEST_F(Tables, AGradeMovesWhereAnItemsCurveIsRead) {
     EXPECT_EQ(gun.GetDamage(7, 2), 50);
     EXPECT_EQ(gun.GetDamage(7, 0), 7);
     EXPECT_EQ(gun.GetDamage(7, 6), 7);
+}
+
+TEST_F(Tables, AHeroRowNamesEachParameterOnce) {
+    AddDataTypes(Types());
+    const auto load = [](std::string_view parameters) {
+        AddData("Balance", fmt::format("type: TowerUpgradeData\nheroHeadUpgrade:\n  - head: Head_Basic_2\n"
+                                       "    Parameters: {}",
+                                       parameters));
+        return Shared<Assets>().TryLoad<TowerUpgradeData>("Balance");
+    };
+    EXPECT_EQ(load("[{Name: Damage, Value: 1}, {Name: damage, Value: 2}]"), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Balance.yaml:3")));
+
+    const TowerUpgradeData* balance = load("[{Name: Damage, Value: 1}, {Name: Range, Value: 2}]");
+    ASSERT_NE(balance, nullptr);
+    EXPECT_EQ(balance->GetHeroHeadUpgradeData(HeroHeadName::Head_Basic_2)->GetParameters().size(), 2u);
 }
 
 TEST_F(Tables, RepositoriesLoadTheirEntriesAndTheFirstItemStandsInForAnUnknownOne) {

@@ -1,5 +1,9 @@
 #include "game/data/balance/hero_rows.h"
 
+#include <fmt/format.h>
+
+#include "core/strings.h"
+
 namespace pellowin {
 namespace {
 
@@ -19,6 +23,15 @@ void HeroBackPackUpgradeData::Fields(FieldList& fields) {
 
 void HeroUpgradeData::Fields(FieldList& fields) {
     fields.Add("Parameters", Parameters);
+}
+
+void HeroUpgradeData::Validate() const {
+    for (auto parameter = Parameters.begin(); parameter != Parameters.end(); ++parameter) {
+        const auto isSame = [&](const HeroField& earlier) { return EqualsIgnoringCase(earlier.Name, parameter->Name); };
+        if (std::any_of(Parameters.begin(), parameter, isSame)) {
+            throw std::invalid_argument(fmt::format("the parameter {} is named twice", parameter->Name));
+        }
+    }
 }
 
 void HeroWeaponUpgradeData::Fields(FieldList& fields) {

@@ -31,6 +31,8 @@ struct HeroUpgradeData {
 
     const std::vector<HeroField>& GetParameters() const { return Parameters; }
     void Fields(FieldList& fields);
+    /// Stats match ignoring case, so a name may not come twice in any case.
+    void Validate() const;
 };
 
 struct HeroWeaponUpgradeData : HeroUpgradeData {
