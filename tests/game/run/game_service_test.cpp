@@ -8,17 +8,20 @@
 #include "game/data/profiles/level_profile.h"
 #include "game/data/profiles/record_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
+#include "game/data/profiles/weapon_profile.h"
 #include "game/frame/events/event_bus.h"
 #include "game/frame/i_logger.h"
 #include "game/frame/resources/i_resource_manager.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "game/run/game_service.h"
+#include "support/disk_snapshot.h"
 #include "support/game_test.h"
 
 namespace pellowin {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// Notes what it is asked to show, and answers when the test says so.
@@ -67,6 +70,26 @@ struct NotedChests final : IChestService {
     std::vector<std::string> opened;
 };
 
+/// The game's own rewards, unless told to find none or to fail.
+struct LevelRewards final : IRewardSystem {
+    enum class Answer { Real, Nothing, Failure };
+
+    explicit LevelRewards(IRewardSystem& real) : real(real) {}
+
+    void AddReward(const RewardPredicate& predicate, Reply<const RewardCells*> onDone,
+                   Reply<const std::exception&> onFaild) override {
+        if (answer == Answer::Real) return real.AddReward(predicate, std::move(onDone), std::move(onFaild));
+        if (answer == Answer::Nothing) return onDone(nullptr);
+        onFaild(std::runtime_error("no reward row"));
+    }
+    void AddRewardSkipToBoss(Reply<>, Reply<const std::exception&>) override {}
+    const RewardSO* GetSkipToBossReward() const override { return nullptr; }
+    Sprite GetCurrencyIcon(RewardType type) const override { return real.GetCurrencyIcon(type); }
+
+    IRewardSystem& real;
+    Answer answer = Answer::Real;
+};
+
 /// A second run controller beside the game's own, on a bus and screens of its own, so that no run is really fought.
 class GameServiceTest : public GameTest {
 protected:
@@ -78,12 +101,13 @@ protected:
 
     ScriptedScreens screens;
     NotedChests chests;
+    LevelRewards rewards{Service<IRewardSystem>()};
     EventBus bus;
     TowerStructureProfile& structure = Profile<TowerStructureProfile>();
     GameService game{Service<IResourceManager>(),
                      Service<IPlayerProfileManager>(),
                      screens,
-                     Service<IRewardSystem>(),
+                     rewards,
                      bus,
                      Service<ITowerUpgradeData>(),
                      chests,
@@ -193,6 +217,27 @@ TEST_F(GameServiceTest, AFailedEndingStillBanksAndReturns) {
     EXPECT_THAT(screens.shown, ElementsAre("BattleScreen"));
     EXPECT_EQ(structure.Gold(), 12);
     EXPECT_FALSE(game.IsPlaying());
+}
+
+// What the run earned, the checkpoints' rewards among it, is on the disk before the menus are back.
+TEST_F(GameServiceTest, AWinWhoseRewardIsMissingOrFailsStillBanksAndFlushes) {
+    for (const auto answer : {LevelRewards::Answer::Nothing, LevelRewards::Answer::Failure}) {
+        rewards.answer = answer;
+        Start();
+        game.AddInGameCoin(12);
+        Profile<WeaponProfile>().SetGears(Profile<WeaponProfile>().Gears() + 3);
+        const int gold = structure.Gold() + 12;
+        game.GameEnded(EndGameReason::BossDead);
+        tester.Wait(4.2);
+        EXPECT_THAT(screens.shown, ElementsAre("BattleScreen"));
+        const auto stored = DiskSnapshot(tester.DataPath() / "preferences.db").Open();
+        EXPECT_THAT(stored->GetString("TowerStructureProfile"), HasSubstr(fmt::format(R"("gold":{},)", gold)));
+        EXPECT_THAT(stored->GetString("WeaponProfile"),
+                    HasSubstr(fmt::format(R"("gears":{},)", Profile<WeaponProfile>().Gears())));
+        screens.Answer();
+        screens.shown.clear();
+        EXPECT_FALSE(game.IsPlaying());
+    }
 }
 
 TEST_F(GameServiceTest, AWeaponAbilityNeedsItsCooldownAndItsDiscountedCost) {

@@ -2,6 +2,7 @@
 #include "game/data/profiles/tower_structure_profile.h"
 #include "game/run/effects/cold_effects.h"
 #include "game/run/enemies/enemy_test.h"
+#include "game/weapons/contact/crowd_control.h"
 
 namespace pellowin {
 namespace {
@@ -57,13 +58,16 @@ TEST_F(ColdEffectsTest, ANewerSlowDownIsNotEndedByTheOlder) {
     EXPECT_EQ(enemy.TimeScale(), 1);
 }
 
+// The stun belongs to the weapon that dealt it, and outlasts the body's stay in the pool.
 TEST_F(ColdEffectsTest, AReusedBodyShedsItsEffectsAndTheirTimers) {
     Freeze(1);
+    StartRoutine(&tester, CrowdControl::Stune(&enemy.GetObject(), 5));
     Service<IPoolSystem>().Destroy(&enemy.GetObject());
     ASSERT_EQ(&SpawnEnemy(kWalker, 30), &enemy);
     EXPECT_EQ(effects.GetEffect<FreezEffect>(enemy), nullptr);
     EXPECT_FALSE(IsInIce());
     EXPECT_TRUE(enemy.GetAnimation().IsEnabled());
+    EXPECT_TRUE(enemy.Anim()->IsEnabled());
     EXPECT_GT(DistanceIn(0.5), 0.5f);
 
     Slow(0.5f, 5);
