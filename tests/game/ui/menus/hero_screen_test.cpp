@@ -69,6 +69,16 @@ TEST_F(HeroScreenTest, MarksOnlyAnItemThatIsBetterOrWorse) {
     EXPECT_FALSE(FindActive("Better") || FindActive("Worse"));
 }
 
+TEST_F(HeroScreenTest, AnEquipPopupClosedByTheGameHearsNoMoreOfTheHero) {
+    Open({21, 22});
+    Play("tap Content/Cell\nwait-for object Better");
+    Service<IScreenManager>().CloseCurrentPopup();
+    Play("wait 0.2");
+    Profile<HeroProfile>().SetDust(7);
+    Profile<HeroProfile>().StateHasChanged();
+    Play("wait 0.2\ntap Content/Cell\nwait-for object Better");
+}
+
 TEST_F(HeroScreenTest, OnlyTheLiveShowcaseWakesTheRunCamera) {
     Open({36});
     Play("tap Content/Cell\ntap EquipButton\nwait 0.5");
