@@ -8,12 +8,17 @@ namespace pellowin {
 
 enum class AdLoadState { Idle, Loading, Loaded, Showing, Watched, Closed, Failed };
 
+/// What an impression paid, as any adapter reports it.
+using AdRevenueHandler = Signal<const OnAdRevenuePaidLog&>;
+/// An ad that did not load, as any adapter reports it.
+using AdLoadFaildEvent = Signal<const OnAdLoadFaildLog&>;
+
 /// What the ads manager and all its adapters share. Reach it as `Shared<AdNotices>()`.
 struct AdNotices {
     /// The reason given for the latest show, which the adapters attach to their notices.
     std::string AdReason;
-    Signal<const OnAdRevenuePaidLog&> OnAdRevenuePaid;
-    Signal<const OnAdLoadFaildLog&> OnAdLoadFaild;
+    AdRevenueHandler OnAdRevenuePaid;
+    AdLoadFaildEvent OnAdLoadFaild;
 };
 
 /// The base of an adapter to one ad network. It keeps a state for each location, which the network's notices move.
