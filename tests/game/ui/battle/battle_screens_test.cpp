@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "game/contracts/i_chest_service.h"
 #include "game/contracts/i_game_service.h"
 #include "game/contracts/run_registries.h"
@@ -212,16 +213,25 @@ TEST_F(BattleScreens, TimeRestartsHoweverThePausePopupGoes) {
     EXPECT_EQ(Time::Scale(), 0) << "the pause popup must not restart what its successor stopped";
 }
 
-TEST_F(BattleScreens, DoublingNeedsTheWholeAdAndSaturates) {
-    StartRun();
+TEST_F(BattleScreens, DoublingNeedsTheWholeAdPaysOnceAndSaturates) {
+    Open();
     IGameService& game = Service<IGameService>();
-    game.SetInGameCoin(2000000000);
-    game.GameEnded(EndGameReason::PlayerExit);
-    Play("ads skip\ntap DoubleButton\nwait 4");
-    EXPECT_EQ(game.InGameCoin(), 2000000000);
-    Play("ads watch\ntap DoubleButton\nwait-for gone DoubleButton\nwait 2\ntap CollectButton\nwait 1");
-    EXPECT_EQ(Profile<TowerStructureProfile>().Gold(), INT32_MAX);
-    EXPECT_EQ(Time::Scale(), 1);
+    for (const auto& [coins, doubled, shown] :
+         {std::tuple(120, 240, "240"), {2000000000, INT32_MAX, "2,147,483,647"}}) {
+        Play("tap PlayButton\nwait 1");
+        const int gold = Profile<TowerStructureProfile>().Gold();
+        game.SetInGameCoin(coins);
+        game.GameEnded(EndGameReason::PlayerExit);
+        Play("ads skip\ntap DoubleButton\nwait 4");
+        EXPECT_EQ(game.InGameCoin(), coins);
+
+        Play("ads watch\ntap DoubleButton\nwait-for gone DoubleButton\nwait 2");
+        EXPECT_EQ(game.InGameCoin(), doubled);
+        EXPECT_EQ(FindActive("Paper/Coins/Amount")->Require<Text>().GetText(), shown);
+        Play("tap CollectButton\nwait-for screen BattleScreen");
+        EXPECT_EQ(Profile<TowerStructureProfile>().Gold(), SaturatingAdd(gold, doubled));
+        EXPECT_EQ(Time::Scale(), 1);
+    }
 }
 
 TEST_F(BattleScreens, QuittingAtTheEndPopupKeepsTheCoins) {
