@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "game/contracts/i_chest_service.h"
 #include "game/contracts/i_game_service.h"
+#include "game/contracts/i_tower_structure_service.h"
 #include "game/contracts/run_registries.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/data/balance/reward_item_data.h"
@@ -51,20 +52,27 @@ protected:
     float FillOf(std::string_view path) { return OnScreen(path).Require<Image>().FillAmount(); }
 };
 
-TEST_F(BattleScreens, RowsSitBesideTheirBlocksAtEveryShape) {
+TEST_F(BattleScreens, RowsSitBesideTheirBlocksAtEveryShapeAndHeight) {
+    constexpr int kTallest = 6;
     Open("[{},{},{},{},{},{}]");
-    for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
-        Shared<Display>().SetWindowSize(RoundToInt(window.x), RoundToInt(window.y));
-        Play("wait 3");
-        const auto rows = All<TowerFloorUI>();
-        const auto blocks = All<TowerBlockController>();
-        ASSERT_EQ(rows.size(), 6);
-        for (std::size_t i = 0; i < rows.size(); ++i) {
-            const Vec2 block = Camera::Main()->WorldToScreenPoint(blocks.at(i)->GetObject().Position()).XY();
-            const Rect row = RectTransform::Of(rows[i]->GetObject()).ScreenRect();
-            EXPECT_NEAR(row.Center().y, block.y, 4) << "row " << i << " at " << window.x << "x" << window.y;
-            EXPECT_LE(row.max.x, window.x);
-            EXPECT_TRUE(RectTransform::Of(rows[i]->TowerBlockDragHandler->GetObject()).ScreenRect().Contains(block));
+    for (int height = kTallest; height > 0; --height) {
+        if (height < kTallest) Service<ITowerStructureService>().RemoveBlock(height);
+        for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{720, 960}}) {
+            Shared<Display>().SetWindowSize(RoundToInt(window.x), RoundToInt(window.y));
+            Play("wait 3");
+            const auto rows = All<TowerFloorUI>();
+            const auto blocks = All<TowerBlockController>();
+            ASSERT_EQ(rows.size(), height);
+            ASSERT_EQ(blocks.size(), height);
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                SCOPED_TRACE(fmt::format("row {} of {} at {}x{}", i, height, window.x, window.y));
+                const Vec2 block = Camera::Main()->WorldToScreenPoint(blocks.at(i)->GetObject().Position()).XY();
+                const Rect row = RectTransform::Of(rows[i]->GetObject()).ScreenRect();
+                EXPECT_NEAR(row.Center().y, block.y, 4);
+                EXPECT_LE(row.max.x, window.x);
+                EXPECT_TRUE(
+                    RectTransform::Of(rows[i]->TowerBlockDragHandler->GetObject()).ScreenRect().Contains(block));
+            }
         }
     }
 }
