@@ -2,6 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/contracts/level_screen_open_data.h"
 #include "game/data/profiles/level_profile.h"
+#include "game/frame/events/i_event_bus.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "game/ui/menus/levels/level_thumbnail.h"
 #include "support/game_test.h"
@@ -31,11 +32,14 @@ TEST_F(LevelRoad, ScrollsThroughAllItsLevelsWithOnlyTheVisibleRowsAlive) {
     EXPECT_THAT(Play("tap LevelButton\nwait 0.5\nprint texts"), HasSubstr("1. Zombie City"));
 
     ScrollView& view = FindActive("LevelScreen/List")->Require<ScrollView>();
+    int ticks = 0;
+    Service<IEventBus>().Subscribe(BusKeys::TowerScroll, &tester, [&] { ++ticks; });
     for (int step = 0; step <= 500; ++step) {
         view.SetNormalizedPosition(static_cast<float>(step) / 500);
         tester.Step();
         ASSERT_LE(RowCount(), 7u);
     }
+    EXPECT_NEAR(ticks, 400, 2) << "one tick for each 400th of the way, however finely it is scrolled";
     const std::string top = Play("check-texts\nprint texts");
     EXPECT_THAT(top, HasSubstr("500. Stone Age"));
     EXPECT_THAT(top, HasSubstr("Difficulty 50.9"));
