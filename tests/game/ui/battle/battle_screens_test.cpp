@@ -144,7 +144,10 @@ TEST_F(BattleScreens, APerkChoiceOffersALonePerkAndClosesWithoutAny) {
 
     pool.clear();
     Service<IScreenManager>().ShowPopup("SelectBlockPerkPopup", {}, {}, {0});
-    Play("wait-for log No Perk Exist For Player\nwait-for screen BattleScreen within 1");
+    Play("wait-for log No Perk Exist For Player\nwait-for gone SelectBlockPerkPopup within 1");
+
+    Service<IScreenManager>().ShowPopup("SelectWeaponPerkPopup", {}, {}, {5, WeaponName::Saw});
+    Play("wait-for log No Perk Exist For Player\nwait-for gone SelectWeaponPerkPopup within 1");
 }
 
 TEST_F(BattleScreens, AbilitiesAndPowerReturnAfterARespawn) {

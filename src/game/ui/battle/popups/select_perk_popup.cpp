@@ -107,8 +107,11 @@ void SelectWeaponPerkPopup::Show(PopupCallback onDone, std::function<void()> onC
 }
 
 std::vector<int> SelectWeaponPerkPopup::Candidates() const {
+    const TowerBlockList& blocks = profiles->Get<TowerStructureProfile>()->Blocks;
+    // A block that is gone has nothing to choose for, and the popup closes.
+    if (blockIndex < 0 || blockIndex >= std::ssize(blocks)) return {};
     const std::vector<int> unlocked = towerService->GetUnlockedWeaponPerks(weaponName);
-    const std::vector<int>& taken = profiles->Get<TowerStructureProfile>()->Blocks.at(blockIndex)->WeaponData.PerkList;
+    const std::vector<int>& taken = blocks[blockIndex]->WeaponData.PerkList;
     std::vector<int> fresh = unlocked;
     std::erase_if(fresh, [&taken](int id) { return Contains(taken, id); });
     return fresh.empty() ? unlocked : fresh;
