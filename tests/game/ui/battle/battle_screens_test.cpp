@@ -219,6 +219,12 @@ TEST_F(BattleScreens, TimeRestartsHoweverThePausePopupGoes) {
     Play("wait 0.1");
     EXPECT_EQ(Time::Scale(), 1);
 
+    Play("tap PauseButton\nwait 1");
+    Service<IScreenManager>().ShowPopup("BlocksPopup");
+    Play("wait-for gone PauseMenuPopUp within 1\nwait 0.1");
+    EXPECT_EQ(Time::Scale(), 1) << "a popup that takes the pause popup's place";
+    Service<IScreenManager>().CloseCurrentPopup();
+
     Service<IGameService>().SetInGameCoin(5);
     Play("tap PauseButton\ntap LeaveButton\nwait-for popup EndGamePopUp\nwait 1");
     EXPECT_EQ(Time::Scale(), 0) << "the pause popup must not restart what its successor stopped";
