@@ -272,6 +272,13 @@ TEST_F(BattleScreens, OnlyAChestOfTheShopCanBeBoughtAgain) {
     Play("wait-for object BuyOneButton/TooCostly\ntap BuyOneButton\nwait-for event ShowGemScreen");
 }
 
+TEST_F(BattleScreens, AStrayRewardIsLeftOutAndThePlayerGoesOn) {
+    Open();
+    Play("allow-error not a reward");
+    Service<IScreenManager>().ShowPopup("RewardPopup", {}, {}, {RewardCells(1).at(0), 5, RewardCells(1).at(0)});
+    Play("tap ContinueButton\nwait-for gone RewardPopup within 1");
+}
+
 TEST_F(BattleScreens, TheLastRewardOfABigChestScrollsIntoView) {
     Open();
     Service<IScreenManager>().ShowPopup("ChestRewardPopup", {}, {}, {std::string(ChestIds::kRare), RewardCells(40)});

@@ -1,5 +1,6 @@
 #include "game/ui/battle/popups/reward_popup.h"
 
+#include "core/log.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/ui_tweens.h"
@@ -38,7 +39,13 @@ void RewardPopUp::Show(PopupCallback onDone, std::function<void()> onClosed, con
 
     const Tween reveal = Tweens::Sequence(this).SetRealTime();
     for (const std::any& parameter : parameters) {
-        Object& reward = cell->CopyFor(std::any_cast<const RewardItemData&>(parameter), *rewardList);
+        const auto* data = std::any_cast<RewardItemData>(&parameter);
+        if (!data) {
+            // The rest are still shown, and the player can still go on.
+            Log::Error("A reward popup was given something that is not a reward");
+            continue;
+        }
+        Object& reward = cell->CopyFor(*data, *rewardList);
         reveal.AppendCallback([&] { RevealCell(reward); }).AppendInterval(kCellInterval);
     }
     reveal.AppendInterval(kContinueDelay).OnComplete([this] { RevealContinue(); });
