@@ -23,6 +23,7 @@ void Camera::Fields(FieldList& fields) {
     fields.Add("cullingMask", cullingMask);
     fields.Add("depth", depth);
     fields.Add("drawsToScreen", drawsToScreen);
+    fields.Add("overInterface", overInterface);
 }
 
 void Camera::Validate() {

@@ -54,7 +54,8 @@ public:
     CameraFacing facing = CameraFacing::NegativeZ;
     Color background = kBlack;  ///< With alpha 0, what was drawn before shows through.
     LayerMask cullingMask = LayerMask::All();
-    bool drawsToScreen = true;  ///< Off for one that only an interface image shows.
+    bool drawsToScreen = true;   ///< Off for one that only an interface image shows.
+    bool overInterface = false;  ///< Drawn after the interface, for what a finger holds above it.
 
 private:
     void OnEnable() override;

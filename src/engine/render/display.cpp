@@ -19,10 +19,14 @@ Rect Display::Viewport() const {
 const DrawList& Display::Compose() {
     list.Reset(windowSize);
     const ClipScope viewport(list, Viewport());
-    for (const Camera* camera : cameras) {
-        if (camera->drawsToScreen) camera->Draw(list);
-    }
+    const auto drawCameras = [this](bool overInterface) {
+        for (const Camera* camera : cameras) {
+            if (camera->drawsToScreen && camera->overInterface == overInterface) camera->Draw(list);
+        }
+    };
+    drawCameras(false);
     Guarded([this] { OnDrawOverlay.Invoke(list); });
+    drawCameras(true);
     return list;
 }
 

@@ -28,7 +28,8 @@ public:
     /// Makes the picture of the scene as it is now, for `Graphics::Draw`. It is good until the scene changes.
     const DrawList& Compose();
 
-    /// After the cameras, for the interface. The list's view is in window pixels and its clip is the viewport.
+    /// After the cameras but those `overInterface`, for the interface. The list's view is in window pixels and its clip
+    /// is the viewport.
     Signal<DrawList&> OnDrawOverlay;
 
 private:

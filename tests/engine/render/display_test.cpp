@@ -53,6 +53,23 @@ children:
     EXPECT_THAT(DrawnInOrder(), ElementsAre(2, 5, 6, 3));
 }
 
+TEST_F(DisplayTest, OnlyACameraOverTheInterfaceDrawsAfterIt) {
+    AddTemplate("Dot", "SpriteRenderer: {sprite: fx/particles/dot}");
+    Object& root = Spawn(R"(
+children:
+  Road: {extends: Dot, SpriteRenderer: {saturation: 4}}
+  Held: {extends: Dot, layer: Held, SpriteRenderer: {saturation: 3}}
+  Lens: {position: [0, 0, 8], Camera: {viewWidth: 16, cullingMask: [Held], background: "#00000000", overInterface: true}}
+)");
+    Camera::Main()->cullingMask = LayerMask::Of({"Default"});
+    // The interface, told apart by its saturation of 1.
+    Shared<Display>().OnDrawOverlay.Add(&root, [](DrawList& list) { list.AddBackground({1, 1, 1, 0.5f}); });
+    EXPECT_THAT(DrawnInOrder(), ElementsAre(4, 1, 3));
+
+    root.FindChild("Lens")->Require<Camera>().overInterface = false;
+    EXPECT_THAT(DrawnInOrder(), ElementsAre(4, 3, 1));
+}
+
 TEST_F(DisplayTest, KeepsTheViewsWidthBetweenTheBarsOfAWideWindow) {
     Shared<Display>().SetWindowSize(1000, 800);
     const Camera& camera = *Camera::Main();

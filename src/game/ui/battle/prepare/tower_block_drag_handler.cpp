@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assets/layers.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/scene.h"
@@ -16,24 +17,42 @@ namespace {
 
 /// In front of everything else in the world.
 constexpr int kDraggedSortingOrder = 60;
+/// What a finger holds, and the camera that shows it over the interface.
+constexpr std::string_view kHeldLayer = "Held";
+constexpr std::string_view kLens = "Lens";
 
 struct BlockDragState {
     StateSignal<bool> isDragging;
 };
 
-/// Only the sprites: a whole copy would be a second block, with its body, weapon and perks.
-Object& MakePictureOf(const Object& block) {
+/// Only the sprites: a whole copy would be a second block, with its body, weapon and perks. The run camera draws it
+/// under the interface, and a lens with the same view draws it again over it, so that the bin does not hide the block
+/// that is about to go in.
+Object& MakePictureOf(const Object& block, Camera* view) {
+    const int held = Layers::Current().IndexOf(kHeldLayer);
     Object& picture = Scene::Current().Create("DraggedBlock");
+    picture.SetLayer(held);
     picture.SetPosition(block.Position());
     picture.Add<SortingGroup>().sortingOrder = kDraggedSortingOrder;
     for (SpriteRenderer* original : block.GetAllInChildren<SpriteRenderer>()) {
         if (!original->IsEnabled()) continue;
         const Object& source = original->GetObject();
         Object& piece = Scene::Current().Create(source.Name(), &picture);
+        piece.SetLayer(held);
         piece.SetPosition(source.Position());
         piece.SetWorldRotation(source.WorldRotation());
         piece.SetLocalScale(source.WorldScale());
         FieldsOf(piece.Add<SpriteRenderer>()).CopyFrom(FieldsOf(*original));
+    }
+    if (view) {
+        Object& lens = Scene::Current().Create(std::string(kLens), &picture);
+        lens.SetPosition(view->GetObject().Position());
+        Camera& camera = lens.Add<Camera>();
+        FieldsOf(camera).CopyFrom(FieldsOf(*view));
+        camera.main = false;
+        camera.background = kClear;
+        camera.cullingMask = LayerMask::OfIndex(held);
+        camera.overInterface = true;
     }
     return picture;
 }
@@ -68,7 +87,7 @@ void TowerBlockDragHandler::OnBeginDrag(const Pointer& pointer) {
 void TowerBlockDragHandler::OnDraggedBlockObject(const Object& block, int index) {
     if (!isDragged || index != BlockIndex) return;
     if (_object) _object->Destroy();
-    _object = &MakePictureOf(block);
+    _object = &MakePictureOf(block, worldCamera ? &worldCamera->GetCamera() : nullptr);
 }
 
 void TowerBlockDragHandler::OnDrag(const Pointer& pointer) {
@@ -85,8 +104,10 @@ void TowerBlockDragHandler::OnUpdate() {
 
 void TowerBlockDragHandler::FollowPointer() {
     GetObject().SetPositionXY(pointerPosition + dragOffset);
-    if (worldCamera && _object)
-        _object->SetPositionXY(worldCamera->GetCamera().ScreenToWorldPoint(pointerPosition).XY());
+    if (!worldCamera || !_object) return;
+    const Camera& view = worldCamera->GetCamera();
+    _object->SetPositionXY(view.ScreenToWorldPoint(pointerPosition).XY());
+    if (Object* lens = _object->FindChild(kLens)) lens->SetPosition(view.GetObject().Position());
 }
 
 bool TowerBlockDragHandler::IsOverRemoveTarget(Vec2 screenPoint) const {
