@@ -58,6 +58,20 @@ void RepairTower(TowerStructureProfile& structure, const IResourceManager& resou
     }
 }
 
+/// The tower's level counts the rows of the tower screen that were bought, so it lies between none and all of them.
+void RepairTowerLevel(TowerProfile& tower, const IResourceManager& resources) {
+    int highest = 0;
+    for (const ResourcesAddress* entry : resources.TowerUpgrade().Where(AnyEntry())) {
+        for (const int level : entry->TryGetIntArray("Level").value_or(std::vector<int>{})) {
+            highest = std::max(highest, level);
+        }
+    }
+    const int level = Clamp(tower.Level(), 0, highest);
+    if (level == tower.Level()) return;
+    Report("the tower cannot stand at level {}", tower.Level());
+    tower.SetLevel(level);
+}
+
 bool IsUnknownPerk(int id, const IResourceManager& resources) {
     const bool isUnknown = !resources.EvoPerks().FirstOrDefault(EntryWithId(id));
     if (isUnknown) Report("there is no perk {}", id);
@@ -95,6 +109,7 @@ void RepairProfiles(IPlayerProfileManager& profileManager, const IResourceManage
     const PlayerProfiles profiles(profileManager);
     RepairEquipment(profiles.hero, resources);
     RepairTower(profiles.structure, resources);
+    RepairTowerLevel(profiles.tower, resources);
     RepairPerks(profiles, resources);
     profiles.record.SetMidGameChest1(Repaired(profiles.record.MidGameChest1()));
     profiles.record.SetMidGameChest2(Repaired(profiles.record.MidGameChest2()));

@@ -13,7 +13,7 @@ TEST_F(ProfileRepair, TakesOutWhatCannotBePlayedAndKeepsTheRest) {
     tester.Given("TowerStructureProfile", R"({"gold":77,"WeaponForThisLevel":[9],"Blocks":[)" + blocks + "]}");
     Play(R"(given tutorial-done
             given HeroProfile {"weaponSlot":{"Level":5,"itemID":1000,"WeaponName":3},"grenadeSlot":{"itemID":21},"headSlot":{"itemID":13}}
-            given TowerProfile {"unlockedPerks":[1000,5]}
+            given TowerProfile {"unlockedPerks":[1000,5],"level":-1000}
             given WeaponProfile {"SawWeapon":{"Perks":[105,-1]}}
             given RecordProfile {"midGameChest2":{"count":2147483647,"levelIndex":3}}
             expect TowerStructureProfile.gold == 77
@@ -27,8 +27,16 @@ TEST_F(ProfileRepair, TakesOutWhatCannotBePlayedAndKeepsTheRest) {
             expect HeroProfile.grenadeSlot.itemID == 57
             expect HeroProfile.headSlot == {"Level":0,"itemID":13,"HeadName":1}
             expect TowerProfile.unlockedPerks == [5]
+            expect TowerProfile.level == 0
             expect WeaponProfile.SawWeapon.Perks == [105]
             wait-for popup ChestRewardPopup)");
+}
+
+// Past the last row, the tower screen has bought it all.
+TEST_F(ProfileRepair, KeepsTheTowerWithinItsLevels) {
+    Play(R"(given tutorial-done
+            given TowerProfile {"level":1000}
+            expect TowerProfile.level == 40)");
 }
 
 }  // namespace
