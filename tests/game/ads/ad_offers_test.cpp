@@ -5,6 +5,7 @@
 #include "game/data/profiles/hero_profile.h"
 #include "game/data/profiles/record_profile.h"
 #include "game/data/profiles/tower_structure_profile.h"
+#include "game/frame/screens/i_screen_manager.h"
 #include "platform/sdk/sdks.h"
 #include "support/game_test.h"
 
@@ -99,6 +100,17 @@ TEST_P(AdOffersTest, DailyChest) {
     EXPECT_EQ(hero.Gems(), gems);
     EXPECT_EQ(Profile<RecordProfile>().GetTodayCommonChestCountAndCleanup(), Payouts());
     EXPECT_FALSE(IsShowingPopup("LoadingSpinnerPopup"));
+}
+
+// A screen that was asked for before the tap can replace the shop while its ad is on: its spinner goes with it.
+TEST_P(AdOffersTest, DailyChestOfAShopThatIsGone) {
+    Play("allow-error Cant Show Ad Right Now!\ntap Footer/Shop\nwait-for screen ShopScreen\nwait 1");
+    tester.Tap("FreeChest/Buttons/BuyButton");
+    Service<IScreenManager>().ShowScreen("WeaponScreen", true);
+    tester.Wait(12);
+
+    EXPECT_FALSE(IsShowingPopup("LoadingSpinnerPopup"));
+    Play("tap Footer/Battle\nwait-for screen BattleScreen");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/ui/menus/shop/common_chest_daily_offer.h"
 
 #include "core/log.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/layout/layout_group.h"
@@ -32,6 +33,11 @@ void CommonChestDailyOffer::OnCreate() {
     Bootstrapper::Inject(this, chestService, eventBus, profileManager, screenManager, resources, notificationService);
     Bootstrapper::OnReadyAddListener(this, &CommonChestDailyOffer::Init);
     BuyButton->onClick.Add(this, &CommonChestDailyOffer::OpenWithAd);
+}
+
+/// The shop can be replaced while its ad is on, and the ad's answer then goes nowhere, so the spinner goes now.
+void CommonChestDailyOffer::OnDestroy() {
+    if (screenManager && !Scene::Current().IsClosing()) CloseSpinner();
 }
 
 void CommonChestDailyOffer::Init(IAdsManager& ads) {

@@ -23,6 +23,7 @@ private:
     static constexpr std::string_view ChestId = ChestIds::kCommon;
 
     void OnCreate() override;
+    void OnDestroy() override;
     void Init(IAdsManager& ads);
 
     void RefreshState();
