@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kLongestSpree = 30;
 constexpr double kPatience = 120;
+/// A lesson may take a while to show its next step, as when a list scrolls to the row that it points at.
+constexpr double kLessonPatience = 3;
 
 template <class T, std::size_t Count>
 T OneOf(const T (&choices)[Count], Rng& rng) {
@@ -106,6 +108,12 @@ void ErraticPlayer::PlayWholeRun() {
     Autoplay(tester, {.untilLevel = INT32_MAX, .maxRuns = 1}, unread);
 }
 
+void ErraticPlayer::AwaitLesson() {
+    const IScreenManager& screens = ServiceOfGame<IScreenManager>();
+    const double end = Time::RealNow() + kLessonPatience;
+    while (!screens.IsSpotLightEnabled() && Time::RealNow() < end) tester.Step();
+}
+
 void ErraticPlayer::Pursue(std::string_view goal, const std::function<bool()>& isReached,
                            const std::function<bool()>& move) {
     tester.WaitForStartUp();
@@ -113,7 +121,9 @@ void ErraticPlayer::Pursue(std::string_view goal, const std::function<bool()>& i
     const double deadline = Time::RealNow() + kPatience;
     while (!isReached()) {
         const auto closePopup = [this] { return hands.TryTapAny({"LeaveButton"}) || hands.AnswerPopup(); };
-        const bool hasMoved = hands.FollowSpotlight() || (screens.IsEnyPopupActive() ? closePopup() : move());
+        const bool isLed = hands.FollowSpotlight();
+        if (isLed) AwaitLesson();
+        const bool hasMoved = isLed || (screens.IsEnyPopupActive() ? closePopup() : move());
         if (!hasMoved) hands.Pause();
         if (Time::RealNow() < deadline) continue;
         std::string controls;

@@ -30,6 +30,8 @@ private:
     void BrowseTab();
     /// Makes the move until the goal is reached, and meanwhile obeys the tutorial and closes popups.
     void Pursue(std::string_view goal, const std::function<bool()>& isReached, const std::function<bool()>& move);
+    /// After one step of a lesson, waits a little for its next.
+    void AwaitLesson();
     bool StepHomeward();
 
     Playtester& tester;
