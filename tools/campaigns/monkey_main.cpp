@@ -39,12 +39,12 @@ std::string TopLevelObjects() {
     return list;
 }
 
-/// What the game holds while it rests on the preparation screen. Templates load as worlds are met, and a pool grows to
-/// the largest crowd that it has served, so no length of play may lead past these limits.
+/// What the game holds while it rests on the preparation screen. Templates load as worlds are met, and a pool keeps
+/// the largest crowd of the level for its next run, so no length of play may lead past these limits.
 void CheckFootprint() {
     constexpr std::size_t kMostActiveObjects = 700;
-    constexpr std::size_t kMostObjects = 20'000;
-    constexpr std::size_t kMostKilobytes = 48'000;
+    constexpr std::size_t kMostObjects = 10'000;
+    constexpr std::size_t kMostKilobytes = 36'000;
 
     std::size_t active = 0;
     Scene::Current().Root().Visit(Search::ActiveOnly, [&](Object&) {

@@ -74,6 +74,20 @@ TEST_F(PoolSystemTest, DestroysStrangersAndOnClearEvenWhatIsInUse) {
     EXPECT_FALSE(stranger || inUse);
 }
 
+TEST_F(PoolSystemTest, ReleasingLetsGoOfWhatWaitsButNotOfWhatIsInUse) {
+    const std::array objects{Take(), Take(), Take()};
+    pool.Destroy(objects[0].Get());
+    pool.Destroy(objects[1].Get());
+    pool.ReleaseReturned();
+    RunFrames();
+    EXPECT_FALSE(objects[0] || objects[1]);
+
+    const Ref<Object> fresh = Take();
+    EXPECT_TRUE(fresh && fresh != objects[2]);
+    pool.Destroy(objects[2].Get());
+    EXPECT_EQ(Take(), objects[2]);
+}
+
 TEST_F(PoolSystemTest, ALifetimeRestartsAndDoesNotOutliveItsLoan) {
     const Ref<Object> object = Take();
     auto& lifetime = object->Add<PooledObjectLifetime>();

@@ -41,6 +41,9 @@ public:
     virtual void Destroy(Object* object) = 0;
     /// Tells and destroys every object of the pool, in use or not.
     virtual void Clear() = 0;
+    /// Destroys the copies that wait for reuse, so that a crowd of the past is not kept for good. Those in use stay
+    /// the pool's.
+    virtual void ReleaseReturned() = 0;
 };
 
 }  // namespace pellowin

@@ -50,6 +50,16 @@ void PoolSystem::Clear() {
     }
 }
 
+void PoolSystem::ReleaseReturned() {
+    for (const auto& [address, queue] : std::exchange(pooledObjectCollection, {})) {
+        for (const Ref<Object>& object : queue.returned) {
+            if (!object) continue;
+            objectRefrenceToPoolKey.erase(object.Get());
+            object->Destroy();
+        }
+    }
+}
+
 /// Some objects never come back, but are destroyed. Sweeping only once the list has doubled keeps a spawn cheap.
 void PoolSystem::ForgetDestroyedLoans() {
     if (objectRefrenceToPoolKey.size() <= 2 * loansAfterLastSweep) return;

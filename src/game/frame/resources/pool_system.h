@@ -14,6 +14,7 @@ public:
     Object& Instantiate(const Object& original, Object* parent, const Configure& configureBeforeActivate = {}) override;
     void Destroy(Object* object) override;
     void Clear() override;
+    void ReleaseReturned() override;
 
 private:
     // Both maps are keyed by an address that a later object may get, so each value also holds a `Ref` to its key.

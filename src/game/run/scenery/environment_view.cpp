@@ -17,6 +17,8 @@ void EnvironmentView::GenerateLevel() {
     const LevelSO* level = levelService->CurrentLevel();
     if (!level) return;
     if (levelGround) poolSystem->Destroy(levelGround.Get());
+    // A new level meets other enemies, so the crowds of the last one are let go.
+    poolSystem->ReleaseReturned();
     levelGround = poolSystem->Instantiate(level->backgroundPrefab, environment.Get());
 }
 

@@ -13,7 +13,8 @@ public:
     virtual ~IEnvironmentView() = default;
 };
 
-/// Shows the scenery of the current level below `environment`, and replaces it when a level is unlocked.
+/// Shows the scenery of the current level below `environment`, and replaces it when a level is unlocked. A new level
+/// also empties the pool of what waits there for reuse.
 class EnvironmentView final : public Component, public IEnvironmentView {
 public:
     void Fields(FieldList& fields) override { fields.Add("environment", environment).Required(); }
