@@ -4,7 +4,8 @@
 
 #include "game/contracts/i_game_service.h"
 #include "game/data/profiles/tower_structure_profile.h"
-#include "game/frame/screens/i_screen_manager.h"
+#include "game/frame/screens/popup.h"
+#include "game/frame/screens/screen_manager.h"
 #include "playtest/autoplay/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/playtester.h"
@@ -128,7 +129,11 @@ void ErraticPlayer::Pursue(std::string_view goal, const std::function<bool()>& i
         if (Time::RealNow() < deadline) continue;
         std::string controls;
         for (const TappableControl& control : FindTappableControls()) controls += "\n  " + control.path;
-        throw PlaytestFailure(fmt::format("a dead end before {}, with these controls:{}", goal, controls));
+        const Popup* popup = dynamic_cast<const ScreenManager&>(screens).CurrentPopup();
+        const std::string_view popupName = screens.IsEnyPopupActive() && popup ? popup->Name() : "none";
+        throw PlaytestFailure(
+            fmt::format("a dead end before {}, with the popup {}, the spotlight {} and these controls:{}", goal,
+                        popupName, screens.IsSpotLightEnabled() ? "on" : "off", controls));
     }
 }
 
