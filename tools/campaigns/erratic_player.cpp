@@ -131,9 +131,9 @@ void ErraticPlayer::Pursue(std::string_view goal, const std::function<bool()>& i
         for (const TappableControl& control : FindTappableControls()) controls += "\n  " + control.path;
         const Popup* popup = dynamic_cast<const ScreenManager&>(screens).CurrentPopup();
         const std::string_view popupName = screens.IsEnyPopupActive() && popup ? popup->Name() : "none";
-        throw PlaytestFailure(
-            fmt::format("a dead end before {}, with the popup {}, the spotlight {} and these controls:{}", goal,
-                        popupName, screens.IsSpotLightEnabled() ? "on" : "off", controls));
+        throw PlaytestFailure(fmt::format(
+            "a dead end before {}, {}, with the popup {}, the spotlight {} and these controls:{}", goal,
+            IsInRun() ? "in a run" : "between runs", popupName, screens.IsSpotLightEnabled() ? "on" : "off", controls));
     }
 }
 

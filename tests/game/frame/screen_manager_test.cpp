@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "game/frame/events/event_bus.h"
 #include "game/frame/events/tick_manager.h"
 #include "game/frame/frame_types.h"
@@ -119,6 +120,29 @@ TEST_F(ScreenManagerTest, AnUnknownNameIsReportedAndChangesNothing) {
 
     EXPECT_THAT(Told(), ElementsAre("Screen Not Found Nowhere", "Popup Not Found Nothing"));
     EXPECT_TRUE(screens.IsEnyPopupActive());
+}
+
+TEST_F(ScreenManagerTest, NothingTakesATapWhileAScreenOrPopupIsOnItsWay) {
+    const auto isOpen = [this] { return CanvasGroup::AllowsInteraction(*screens.ScreenCanvas().FindChild("Spot")); };
+    EXPECT_TRUE(isOpen());
+
+    screens.ShowScreen("Home", true);
+    screens.ShowPopup("Question");
+    EXPECT_FALSE(isOpen());
+    RunFrames();
+    EXPECT_TRUE(isOpen());
+
+    // Both are loaded now, and come at once.
+    screens.ShowPopup("Question");
+    screens.RefreshCurrentScreen();
+    EXPECT_TRUE(isOpen());
+
+    // Neither an unknown name nor a block leaves it closed.
+    screens.ShowScreen("Nowhere", true);
+    screens.SetBlockShowingPopup(true);
+    screens.ShowPopup("Question");
+    EXPECT_TRUE(isOpen());
+    Told();
 }
 
 TEST_F(ScreenManagerTest, AnAnswerReachesOnlyALivingOwner) {

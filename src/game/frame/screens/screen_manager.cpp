@@ -1,5 +1,6 @@
 #include "game/frame/screens/screen_manager.h"
 
+#include "engine/ui/canvas_group.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/frame/events/i_tick_manager.h"
 #include "game/frame/i_logger.h"
@@ -16,6 +17,7 @@ ScreenManager::ScreenManager(IResourceManager& resourceManager, ILogger& logger,
 
 Routine ScreenManager::CreateScreenManager() {
     ScreenManagerRoot = &Instantiate(co_await LoadAsset<Template>("Screens/ScreenManager"));
+    arrivalGate = &ScreenManagerRoot->GetOrAdd<CanvasGroup>();
     NavigationBar = &Instantiate(co_await LoadAsset<Template>("Screens/NavigationBar"), ScreenManagerRoot.Get());
 
     if (auto* spotlight = ScreenManagerRoot->GetInChildren<ISpotlight>(Search::IncludeInactive)) {
@@ -27,6 +29,7 @@ Routine ScreenManager::CreateScreenManager() {
 void ScreenManager::ShowScreen(std::string_view screenName, bool showNavigationBar, Owner owner,
                                std::function<void()> onDone, std::any screenData) {
     const auto show = [=, this, name = std::string(screenName)](const Template* source) {
+        CountArrivals(-1);
         if (!source || !source->Root().Get<Screen>()) {
             logger.LogExeption(std::runtime_error("Screen Not Found " + name));
             return;
@@ -38,6 +41,7 @@ void ScreenManager::ShowScreen(std::string_view screenName, bool showNavigationB
         eventBus.Publish(BusKeys::GameStateChanged);
         RaiseSpotLight();
     };
+    CountArrivals(+1);
     resourceManager.Screens().LoadFirstOrDefault(this, EntryNamed(screenName), show);
 }
 
@@ -80,6 +84,7 @@ void ScreenManager::ShowPopup(std::string_view popupName, Owner owner, PopupCall
         loopCount = 0;
     };
     const auto show = [=, this, name = std::string(popupName)](const Template* source) {
+        CountArrivals(-1);
         if (blockShowingPopup) return;
         if (!source || !source->Root().Get<Popup>()) {
             logger.LogExeption(std::runtime_error("Popup Not Found " + name));
@@ -90,6 +95,7 @@ void ScreenManager::ShowPopup(std::string_view popupName, Owner owner, PopupCall
         popup.Show(answer, onClosed, parameters);
         RaiseSpotLight();
     };
+    CountArrivals(+1);
     resourceManager.Popups().LoadFirstOrDefault(this, EntryNamed(popupName), show);
 }
 
@@ -125,6 +131,11 @@ void ScreenManager::HideSpotLight() {
 
 void ScreenManager::RaiseSpotLight() {
     if (SpotLightController) SpotLightController->SetAsLastSibling();
+}
+
+void ScreenManager::CountArrivals(int change) {
+    arrivalsAwaited += change;
+    if (arrivalGate) arrivalGate->SetInteractable(arrivalsAwaited == 0);
 }
 
 void ScreenManager::AnnounceClosedPopup() {

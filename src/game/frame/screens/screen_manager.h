@@ -4,6 +4,7 @@
 
 namespace pellowin {
 
+class CanvasGroup;
 class IEventBus;
 class ILogger;
 class IResourceManager;
@@ -12,6 +13,10 @@ class Template;
 
 /// Makes screens and popups from the catalogue's templates, as children of one canvas. From the bottom up it holds the
 /// screen, the navigation bar, the popup and the spotlight.
+///
+/// While a screen or a popup is on its way, no control of the canvas takes a tap. Otherwise a second finger, or a tap
+/// in the next frame, would act on what is about to be covered or replaced: Play and the level list tapped together
+/// would bring the list up over the run, and leaving the list would hide the run behind the menus.
 class ScreenManager final : public Tracked, public IScreenManager {
 public:
     ScreenManager(IResourceManager& resourceManager, ILogger& logger, IEventBus& eventBus, ITickManager& tickManager);
@@ -45,6 +50,8 @@ private:
     Popup& ReplacePopup(const Template& source);
     void RaiseSpotLight();
     void AnnounceClosedPopup();
+    /// `change` is +1 as a screen or popup is asked for and -1 as its template answers.
+    void CountArrivals(int change);
 
     /// Frame ends between a popup's close and the notice of it, so that a follow-up popup can open first.
     static constexpr int kStateChangeDelay = 3;
@@ -56,12 +63,14 @@ private:
     Ref<Object> ScreenManagerRoot;
     Ref<Object> NavigationBar;
     Ref<Object> SpotLightController;
+    Ref<CanvasGroup> arrivalGate;
     Ref<Screen> currentScreen;
     Ref<Popup> currentPopup;
     bool currentScreenShowNavigationBar = false;
     bool blockShowingPopup = false;
     bool ShouldInvokeStateChanged = false;
     int loopCount = 0;
+    int arrivalsAwaited = 0;
 };
 
 }  // namespace pellowin
