@@ -16,9 +16,10 @@ void EnvironmentView::Init(ILevelService& levels, IPoolSystem& pool) {
 void EnvironmentView::GenerateLevel() {
     const LevelSO* level = levelService->CurrentLevel();
     if (!level) return;
-    if (levelGround) poolSystem->Destroy(levelGround.Get());
-    // A new level meets other enemies, so the crowds of the last one are let go.
+    // A new level meets other enemies, so the crowds of the last one are let go. The ground goes back after that, as
+    // the next level may lie on the same.
     poolSystem->ReleaseReturned();
+    if (levelGround) poolSystem->Destroy(levelGround.Get());
     levelGround = poolSystem->Instantiate(level->backgroundPrefab, environment.Get());
 }
 
