@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 
 #include "core/ref.h"
@@ -10,7 +11,8 @@ namespace pellowin {
 /// An event with listeners, called in the order they were added.
 ///
 /// A listener is skipped once its owner is gone, so nobody has to unsubscribe merely because it is being destroyed.
-/// Adding or removing during `Invoke` takes effect from the next one. A listener's exception reaches the caller.
+/// Adding or removing during `Invoke` takes effect from the next one. A listener's exception reaches the caller, unless
+/// it is `InvokeAll` that calls them.
 template <class... Args>
 class Signal {
 public:
@@ -47,6 +49,19 @@ public:
     void Invoke(Args... args) const {
         for (const Entry& entry : entries.Walk()) {
             if (entry.owner.IsAlive()) entry.listener(args...);
+        }
+    }
+
+    /// Calls every listener, even after one has thrown: each exception goes to `onFailure`.
+    template <class OnFailure>
+    void InvokeAll(const OnFailure& onFailure, Args... args) const {
+        for (const Entry& entry : entries.Walk()) {
+            if (!entry.owner.IsAlive()) continue;
+            try {
+                entry.listener(args...);
+            } catch (const std::exception& exception) {
+                onFailure(exception);
+            }
         }
     }
 

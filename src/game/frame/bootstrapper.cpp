@@ -1,6 +1,6 @@
 #include "game/frame/bootstrapper.h"
 
-#include "core/log.h"
+#include "engine/scene/guarded.h"
 #include "game/data/profiles/i_player_profile_manager.h"
 #include "game/frame/resources/i_pool_system.h"
 #include "platform/app_lifecycle.h"
@@ -37,13 +37,13 @@ bool Bootstrapper::BecomeReady() {
     Bootstrapper& instance = CreateBootstrapperIfNeeded();
     const Signal<> waiting = std::exchange(instance.OnReadyAction, {});
     instance.isReady = true;
-    try {
-        waiting.Invoke();
-        return true;
-    } catch (const std::exception& exception) {
-        Log::Exception(exception);
-        return false;
-    }
+    // One broken component must not leave the ones queued behind it without their services.
+    bool hasAllRun = true;
+    waiting.InvokeAll([&](const std::exception& exception) {
+        ReportHookFailure(exception, nullptr);
+        hasAllRun = false;
+    });
+    return hasAllRun;
 }
 
 void Bootstrapper::OnCreate() {

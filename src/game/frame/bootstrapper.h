@@ -38,8 +38,8 @@ public:
     static void SetInstaller(std::function<Routine()> install);
     /// The routine's first step runs inside the call that creates the object.
     static Bootstrapper& CreateBootstrapperIfNeeded();
-    /// Ends start-up and runs the waiting callbacks in order. The first that throws is logged and drops the rest, and
-    /// the answer is then false.
+    /// Ends start-up and runs the waiting callbacks in order. One that throws is logged and the rest still run; the
+    /// answer is then false.
     static bool BecomeReady();
 
 private:

@@ -54,14 +54,17 @@ TEST_F(BootstrapperTest, ServicesAreLookedUpWhenTheCallbackRuns) {
     EXPECT_THROW(Bootstrapper::OnReadyAddListener(&owner, [](ILogger&) {}), std::logic_error);
 }
 
-TEST_F(BootstrapperTest, AFailingCallbackDropsTheRestButStartUpStaysReady) {
-    Bootstrapper::OnReadyAddListener(&owner, [] { throw std::runtime_error("broken"); });
-    Note(&owner, 'x');
+TEST_F(BootstrapperTest, AFailingCallbackIsLoggedAndTheOnesBehindItStillRunInOrder) {
+    Note(&owner, 'a');
+    Bootstrapper::OnReadyAddListener(&owner, [] { throw std::runtime_error("first broken"); });
+    Note(&owner, 'b');
+    Bootstrapper::OnReadyAddListener(&owner, [] { throw std::runtime_error("second broken"); });
+    Note(&owner, 'c');
 
     EXPECT_FALSE(Bootstrapper::BecomeReady());
-    Note(&owner, 'a');
-    EXPECT_EQ(order, "a");
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("broken")));
+    Note(&owner, 'd');
+    EXPECT_EQ(order, "abcd");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("first broken"), HasSubstr("second broken")));
 }
 
 struct Keeper final : SingletonComponent<Keeper> {

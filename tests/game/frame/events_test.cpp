@@ -9,7 +9,7 @@ namespace {
 
 using testing::ElementsAre;
 
-class EventBusTest : public testing::Test {
+class EventBusTest : public SceneTest {
 protected:
     void Hear(Owner owner, std::string name) {
         bus.Subscribe(BusKeys::Pause, owner, [this, name] { heard += name; });
@@ -63,12 +63,15 @@ TEST_F(EventBusTest, ChangesDuringAPublicationCountFromTheNext) {
     EXPECT_EQ(Publish(), "new");
 }
 
-TEST_F(EventBusTest, AFailureReachesThePublisherAndEndsThePublication) {
-    bus.Subscribe(BusKeys::Pause, &listener, [] { throw std::runtime_error("broken"); });
-    Hear(&listener, "late");
+TEST_F(EventBusTest, AFailingListenerIsLoggedAndTheOnesAfterItStillHear) {
+    Hear(&listener, "a");
+    bus.Subscribe(BusKeys::Pause, &listener, [] { throw std::runtime_error("first broken"); });
+    Hear(&listener, "b");
+    bus.Subscribe(BusKeys::Pause, &listener, [] { throw std::runtime_error("second broken"); });
+    Hear(&listener, "c");
 
-    EXPECT_THROW(Publish(), std::runtime_error);
-    EXPECT_EQ(heard, "");
+    EXPECT_EQ(Publish(), "abc");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("first broken"), testing::HasSubstr("second broken")));
 }
 
 class TickManagerTest : public SceneTest {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/guarded.h"
+
 namespace pellowin {
 
 void EventBus::Add(Identity event, Owner owner, Listener listener) {
@@ -23,7 +25,13 @@ void EventBus::Deliver(Identity event, const void* payload) {
     const Subscriptions* subscriptions = Find(event);
     if (!subscriptions) return;
     for (const Subscription& subscription : subscriptions->Walk()) {
-        if (subscription.owner.IsAlive()) subscription.listener(payload);
+        if (!subscription.owner.IsAlive()) continue;
+        // Each listener is a part of its own: the sound of a hit must not be lost because its shake failed.
+        try {
+            subscription.listener(payload);
+        } catch (const std::exception& exception) {
+            ReportHookFailure(exception, nullptr);
+        }
     }
 }
 

@@ -10,8 +10,8 @@
 namespace pellowin {
 
 /// Lets parts that do not know each other talk: one publishes what happened, and whoever subscribed to that key hears
-/// it inside the call, in the order of subscription. A listener's exception ends the publication and reaches the
-/// publisher. Subscribing or unsubscribing during a publication counts from the next one.
+/// it inside the call, in the order of subscription. A listener's exception is logged, and the listeners after it are
+/// still called. Subscribing or unsubscribing during a publication counts from the next one.
 ///
 ///     eventBus.Subscribe(BusKeys::ChapterStart, this, [this](int levelId) { ... });
 ///     eventBus.Publish(BusKeys::ChapterStart, levelId);
