@@ -25,7 +25,15 @@ public:
 };
 
 /// The standing checkpoints by ascending stage. Only the first is enabled.
-class ICheckPointRegistry : public IRunRegistry<CheckPointController> {};
+class ICheckPointRegistry : public IRunRegistry<CheckPointController> {
+public:
+    static constexpr int kStagesOnTheWay = 5;
+
+    /// Those of the five stages on the way, which leaves out the boss's.
+    virtual int StageCount() const = 0;
+    /// How far a run has come, as its reports count: 1 while all five stages stand, and 6 once they have fallen.
+    int CheckPointNumber() const { return kStagesOnTheWay + 1 - StageCount(); }
+};
 
 /// The enemies that can be aimed at, each once.
 class IEnemyRegistry : public IRunRegistry<IDamageable> {};

@@ -3,8 +3,10 @@
 #include "game/analytics/sent_events.h"
 #include "game/contracts/chest_type.h"
 #include "game/contracts/i_game_service.h"
+#include "game/contracts/run_registries.h"
 #include "game/data/profiles/tower_structure_profile.h"
 #include "game/frame/events/i_event_bus.h"
+#include "game/run/checkpoints/check_point_controller.h"
 #include "platform/sdk/sdks.h"
 #include "support/game_test.h"
 
@@ -113,6 +115,26 @@ TEST_F(ReactionsTest, PayloadsBecomeNamedTexts) {
         ElementsAre("UpgradeTowerWeapon BlockIndex='1' LevelIndex='2' UpgradeIndex='6' PerkID='30' WeaponName='Saw'",
                     "ChestOpened Type='Legendary' RewardCount='10'", "MergeItems Items='Pistol,Cryo'",
                     "BlockDestroy CheckPoint='1' Level='0' Distance='12.5'"));
+}
+
+TEST_F(ReactionsTest, TheCheckPointOfAReportCountsTheStagesOnTheWayButNotTheBoss) {
+    Play("tap PlayButton\nwait-for screen InGameScreen");
+    tester.Wait(0.5);
+    SentEvents sent(Shared<Sdks>().designEvents.journal);
+    const auto reportAbility = [&] {
+        Bus().Publish(BusKeys::HeroAbilityFired, 0);
+        tester.Wait(0.2);
+        std::vector<std::string> reports = sent.Take();
+        std::erase_if(reports, [](const std::string& line) { return !line.starts_with("HeroAbilityFired"); });
+        return reports;
+    };
+
+    EXPECT_THAT(reportAbility(), ElementsAre("HeroAbilityFired CheckPoint='1' Level='0'"));
+    for (const Ref<CheckPointController>& checkpoint : Service<ICheckPointRegistry>().Values()) {
+        if (checkpoint->StageIndex() != CheckPointController::kBossStage) checkpoint->DeadWithoutNotify();
+    }
+    EXPECT_EQ(Service<ICheckPointRegistry>().Count(), 1);
+    EXPECT_THAT(reportAbility(), ElementsAre("HeroAbilityFired CheckPoint='6' Level='0'"));
 }
 
 TEST_F(ReactionsTest, TheStartOfARunDescribesTheTowerAndTheHero) {

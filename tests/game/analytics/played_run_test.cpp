@@ -85,7 +85,7 @@ TEST_F(PlayedRunTest, ALostRunAnAdAndAWinLeaveTheirEventsInEachServicesFile) {
 
     std::vector<testing::Matcher<std::string>> story{
         R"(ChapterStart {"Level":"0"})",
-        testing::StartsWith(R"(ChapterFailed {"Reason":"PlayerExit","CheckPoint":"0","Level":"0","Coin":"10",)"),
+        testing::StartsWith(R"(ChapterFailed {"Reason":"PlayerExit","CheckPoint":"1","Level":"0","Coin":"10",)"),
         R"(ChapterStart {"Level":"0"})",
     };
     for (int stage = 0; stage < 5; ++stage) {

@@ -105,8 +105,7 @@ void EventListener::ListenForRunAnalytics() {
 
 /// The index of the stage being fought, from 0. The boss has the last.
 std::string EventListener::CurrentCheckPoint() const {
-    constexpr int kStageCount = 6;
-    return AsText(kStageCount - checkPoint.Count());
+    return AsText(checkPoint.CheckPointNumber());
 }
 
 void EventListener::SendBlockState() const {

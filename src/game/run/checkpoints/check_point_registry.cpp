@@ -1,5 +1,7 @@
 #include "game/run/checkpoints/check_point_registry.h"
 
+#include <algorithm>
+
 #include "core/stable_sort.h"
 #include "game/run/checkpoints/check_point_controller.h"
 
@@ -13,6 +15,13 @@ void CheckPointRegistry::Add(Ref<CheckPointController> item) {
 void CheckPointRegistry::Remove(Ref<CheckPointController> item) {
     RunRegistry::Remove(item);
     ActiveNearestStageToTower();
+}
+
+int CheckPointRegistry::StageCount() const {
+    const auto isOnTheWay = [](const Ref<CheckPointController>& checkpoint) {
+        return checkpoint && checkpoint->StageIndex() != CheckPointController::kBossStage;
+    };
+    return static_cast<int>(std::ranges::count_if(Values(), isOnTheWay));
 }
 
 void CheckPointRegistry::ActiveNearestStageToTower() {

@@ -9,6 +9,7 @@ class CheckPointRegistry final : public RunRegistry<ICheckPointRegistry, CheckPo
 public:
     void Add(Ref<CheckPointController> item) override;
     void Remove(Ref<CheckPointController> item) override;
+    int StageCount() const override;
 
 private:
     void ActiveNearestStageToTower();

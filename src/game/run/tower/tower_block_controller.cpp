@@ -19,8 +19,6 @@ namespace pellowin {
 namespace {
 
 constexpr float kFullBarScale = 1.263838f;
-/// The boss's included.
-constexpr int kStageCount = 6;
 
 }  // namespace
 
@@ -103,7 +101,7 @@ void TowerBlockController::OnDamage() {
 
 void TowerBlockController::Dead() {
     eventBus->Publish(BusKeys::BlockDeath);
-    eventBus->Publish(BusKeys::BlockDestroy, kStageCount - checkPoints->Count(),
+    eventBus->Publish(BusKeys::BlockDestroy, checkPoints->CheckPointNumber(),
                       profiles->Get<LevelProfile>()->CurrentLevel(), tower->MaxDistanceTraveled());
     if (distructionParticle) Instantiate(*distructionParticle, Position(), GetObject().WorldRotation());
     isReady = false;
