@@ -147,22 +147,26 @@ void GameService::SetWeaponAbilityCoolDown(WeaponName weapon, float value) {
 }
 
 void GameService::UseHeroAbility() {
-    if (!TryPayForAbility(HerorAbilityCoolDown, structure.HeroData.TryGetInt("EnergyCount").value_or(0))) return;
+    const int cost = structure.HeroData.TryGetInt("EnergyCount").value_or(0);
+    if (!CanFireAbility(HerorAbilityCoolDown, cost)) return;
+    power -= cost;
     eventBus.Publish(BusKeys::GrenadeThrow);
     OnHeroAbility.Invoke();
 }
 
 void GameService::UseWeaponAbility(WeaponName weapon) {
     const WeaponSO* definition = ablilityCost[weapon];
-    if (!definition || !TryPayForAbility(weaponsCoolDown[weapon], definition->GetPowerCostByDiscount())) return;
+    if (!definition) return;
+    const int cost = definition->GetPowerCostByDiscount();
+    if (!CanFireAbility(weaponsCoolDown[weapon], cost)) return;
+    // Told while the power it costs is still there.
     eventBus.Publish(BusKeys::WeaponAbilityFired, NameOf(weapon), level.CurrentLevel());
+    power -= cost;
     OnWeaponAbility.Invoke(weapon);
 }
 
-bool GameService::TryPayForAbility(float coolDown, int cost) {
-    const bool canFire = IsPlaying() && !isGameFinished && coolDown >= kAbilityReady && power >= cost;
-    if (canFire) power -= cost;
-    return canFire;
+bool GameService::CanFireAbility(float coolDown, int cost) const {
+    return IsPlaying() && !isGameFinished && coolDown >= kAbilityReady && power >= cost;
 }
 
 void GameService::GiveMidGameRewardCheck() {

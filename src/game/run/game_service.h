@@ -45,8 +45,8 @@ private:
     void LoadAbilityCosts();
     /// Replaces the notification with that id, and stores the new one's.
     void Remind(int& id, std::string_view titleKey, std::string_view messageKey, std::int64_t delaySeconds);
-    /// Takes the cost when an ability with that cooldown can fire now.
-    bool TryPayForAbility(float coolDown, int cost);
+    /// Whether an ability with that cooldown and cost can fire now.
+    bool CanFireAbility(float coolDown, int cost) const;
     void AnnounceEnd(EndGameReason reason);
     void GiveMidGameRewardCheck();
     void OnTowerBlocksGenerated();

@@ -250,6 +250,9 @@ TEST_F(GameServiceTest, AWeaponAbilityNeedsItsCooldownAndItsDiscountedCost) {
     tester.Wait(0.1);
     int fired = 0;
     game.OnWeaponAbility.Add(&game, [&](WeaponName) { ++fired; });
+    std::vector<float> powerWhenTold;
+    bus.Subscribe(BusKeys::WeaponAbilityFired, &game,
+                  [&](std::string_view, int) { powerWhenTold.push_back(game.Power()); });
     Shared<PerkCounters>().AddDiscount(WeaponName::MachineGun, -1);
     game.SetPower(cost - 0.5f);
 
@@ -260,6 +263,7 @@ TEST_F(GameServiceTest, AWeaponAbilityNeedsItsCooldownAndItsDiscountedCost) {
     game.UseWeaponAbility(WeaponName::MachineGun);
     EXPECT_EQ(fired, 1);
     EXPECT_EQ(game.Power(), 0.5f);
+    EXPECT_THAT(powerWhenTold, testing::ElementsAre(cost - 0.5f));
 }
 
 TEST_F(GameServiceTest, FoundChestsOpenOneKindAtATimeEvenAfterAWin) {

@@ -1,4 +1,5 @@
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "game/combat/damage_utility.h"
 #include "game/contracts/i_follow_camera.h"
@@ -76,6 +77,14 @@ TEST_F(TowerTest, ItBrakesByTheWeightAheadAndReturnsAfterTheRun) {
     EXPECT_GT(tower.Position().x, 0.2f * speed);
     SetPlaying(false);
     EXPECT_EQ(tower.Position(), Vec3(0, 2));
+}
+
+TEST_F(TowerTest, TheDistanceTraveledIsWhereTheLastStepTookIt) {
+    SetPlaying(true);
+    tester.Wait(1);
+    const auto& movement = tower.Require<TowerMovementController>();
+    EXPECT_GT(movement.MaxDistanceTraveled(), 1);
+    EXPECT_EQ(movement.MaxDistanceTraveled(), movement.TowerRB().Position().x);
 }
 
 TEST_F(TowerTest, TheStackFollowsSortingAndClosesTheGapOfADeadBlock) {

@@ -67,20 +67,23 @@ void TowerMovementController::OnFixedUpdate() {
     if (!isMoving || gameService->IsGameFinished()) return;
     TowerState& state = Shared<TowerState>();
     state.Position = body->Position();
-    maxDistanceTraveled = positionX = state.Position.x;
-    Move();
+    positionX = state.Position.x;
+    const float movedTo = Move();
 
     timerCheckEnemys += Time::kFixedStep;
-    if (timerCheckEnemys < kBrakeCheckPeriod) return;
-    timerCheckEnemys = 0;
-    state.TargetSpeed = targetSpeed = speed * (1 - Clamp01(WeightAhead()));
+    if (timerCheckEnemys >= kBrakeCheckPeriod) {
+        timerCheckEnemys = 0;
+        state.TargetSpeed = targetSpeed = speed * (1 - Clamp01(WeightAhead()));
+    }
+    maxDistanceTraveled = movedTo;
 }
 
-void TowerMovementController::Move() {
+float TowerMovementController::Move() {
     const Vec2 position = body->Position();
     const float x = SmoothDamp(position.x, kTargetX, refSpeed, smoothTime, targetSpeed, Time::kFixedStep);
     currentVelocity = {(x - position.x) / Time::kFixedStep, 0};
     body->MovePosition({x, position.y});
+    return x;
 }
 
 float TowerMovementController::WeightAhead() const {

@@ -35,7 +35,8 @@ private:
     void OnFixedUpdate() override;
 
     void OnIsPlayingChanged(bool isPlaying);
-    void Move();
+    /// Answers the x that the body goes to in this step.
+    float Move();
     float WeightAhead() const;
 
     Ref<Rigidbody> body;
