@@ -265,9 +265,9 @@ Routine Installer::InstallListeners() {
 
     context.AddService<IEnemyEffectService, EnemyEffectService>(Get<ITickManager>());
 
-    context.AddService<IBadgeService, BadgeService>(
-        Get<IPlayerProfileManager>(), Get<IHeroService>(), Get<IWeaponService>(), Get<ITowerUpgradeData>(),
-        Get<IProductService>(), Get<IAdsManager>(), Get<ITickManager>(), Get<ILogger>());
+    context.AddService<IBadgeService, BadgeService>(Get<IPlayerProfileManager>(), Get<IHeroService>(),
+                                                    Get<IWeaponService>(), Get<ITowerService>(), Get<IProductService>(),
+                                                    Get<IAdsManager>(), Get<ITickManager>(), Get<ILogger>());
 
     DamageUtility::Init(*Get<IPlayerProfileManager>().Get<TowerProfile>(), Get<IEventBus>());
 }

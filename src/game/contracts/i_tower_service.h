@@ -29,6 +29,8 @@ public:
 
     /// Answers also when nothing could be bought.
     virtual void UpgradeTower(Reply<> onDone = {}) = 0;
+    /// There is a next tower level, and the runes for it.
+    virtual bool CanUpgradeTower() const = 0;
     /// One row for each tower level, ascending.
     virtual void GetTowerUpgradeItemDatas(Reply<const std::vector<TowerUpgradeItemData>&> onDone) = 0;
     /// The template of each block, by block index. Answers inside the call.

@@ -4,8 +4,8 @@
 #include "game/contracts/i_ads_manager.h"
 #include "game/contracts/i_hero_service.h"
 #include "game/contracts/i_product_service.h"
+#include "game/contracts/i_tower_service.h"
 #include "game/contracts/i_weapon_service.h"
-#include "game/data/balance/i_tower_upgrade_data.h"
 #include "game/frame/events/i_tick_manager.h"
 #include "game/frame/i_logger.h"
 
@@ -18,12 +18,12 @@ constexpr CanBuyWithAdsBadgeType kAdOffers[] = {CanBuyWithAdsBadgeType::SoftEner
 }  // namespace
 
 BadgeService::BadgeService(IPlayerProfileManager& profileManager, IHeroService& heroService,
-                           IWeaponService& weaponService, ITowerUpgradeData& balance, IProductService& productService,
+                           IWeaponService& weaponService, ITowerService& towerService, IProductService& productService,
                            IAdsManager& ads, ITickManager& ticks, ILogger& logger)
     : profiles(profileManager),
       heroService(heroService),
       weaponService(weaponService),
-      balance(balance),
+      towerService(towerService),
       productService(productService),
       ads(ads),
       logger(logger) {
@@ -106,7 +106,9 @@ void BadgeService::RefreshWeapon() {
 }
 
 void BadgeService::RefreshTower() {
-    tabs[InfoBadgeType::Tower].Set(profiles.tower.Runes() >= balance.GetTowerUpgradeData().Price, BadgeType::Upgrade);
+    bool canUpgrade = false;
+    logger.Try([&] { canUpgrade = towerService.CanUpgradeTower(); });
+    tabs[InfoBadgeType::Tower].Set(canUpgrade, BadgeType::Upgrade);
 }
 
 void BadgeService::TabBadge::Set(bool visible, BadgeType newLook) {

@@ -11,7 +11,7 @@ namespace pellowin {
 class BadgeService final : public IBadgeService, public Tracked {
 public:
     BadgeService(IPlayerProfileManager& profileManager, IHeroService& heroService, IWeaponService& weaponService,
-                 ITowerUpgradeData& balance, IProductService& productService, IAdsManager& ads, ITickManager& ticks,
+                 ITowerService& towerService, IProductService& productService, IAdsManager& ads, ITickManager& ticks,
                  ILogger& logger);
 
     void ShouldShowBadge(InfoBadgeType badgeType, Owner owner, std::function<void(bool, BadgeType)> onChanged) override;
@@ -46,7 +46,7 @@ private:
     PlayerProfiles profiles;
     IHeroService& heroService;
     IWeaponService& weaponService;
-    ITowerUpgradeData& balance;
+    ITowerService& towerService;
     IProductService& productService;
     IAdsManager& ads;
     ILogger& logger;

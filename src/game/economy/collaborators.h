@@ -16,6 +16,7 @@ class IResourceManager;
 class IScreenManager;
 class ISelectWeaponForLevelConfig;
 class ITickManager;
+class ITowerService;
 class ITowerUpgradeData;
 class IWeaponService;
 

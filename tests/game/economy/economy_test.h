@@ -102,7 +102,7 @@ struct Economy {
     ChestService chests{store, resources, screens, chestCatalog, bus, repository, logger};
     ProductService products{store, ads, productCatalog};
     ShopService shop{chestCatalog, store, productCatalog};
-    BadgeService badges{store, hero, weapons, balance, products, ads, ticks, logger};
+    BadgeService badges{store, hero, weapons, tower, products, ads, ticks, logger};
 };
 
 /// An `Economy` whose saves go to a real file, so that a test can kill the app and see what is left.

@@ -28,12 +28,23 @@ TowerService::TowerService(IPlayerProfileManager& profileManager, IResourceManag
       logger(logger),
       eventBus(eventBus) {}
 
+ResourcePredicate TowerService::IsOfTheNextLevel() const {
+    return [nextLevel = NextLevel()](const ResourcesAddress& entry) { return Contains(LevelsOf(entry), nextLevel); };
+}
+
+int TowerService::NextLevel() const {
+    return SaturatingAdd(profiles.tower.Level(), 1);
+}
+
+bool TowerService::CanUpgradeTower() const {
+    return resources.TowerUpgrade().FirstOrDefault(IsOfTheNextLevel()) && profiles.tower.Runes() >= Price();
+}
+
 void TowerService::UpgradeTower(Reply<> onDone) {
     logger.Try([&] {
         TowerProfile& tower = profiles.tower;
-        const int nextLevel = SaturatingAdd(tower.Level(), 1);
-        const TowerUpgradeSO* upgrade = resources.TowerUpgrade().LoadNow(
-            [=](const ResourcesAddress& entry) { return Contains(LevelsOf(entry), nextLevel); });
+        const int nextLevel = NextLevel();
+        const TowerUpgradeSO* upgrade = resources.TowerUpgrade().LoadNow(IsOfTheNextLevel());
         const bool isBought = upgrade && tower.Runes() >= Price();
         if (isBought) {
             tower.SetRunes(tower.Runes() - Price());

@@ -3,6 +3,7 @@
 #include "game/contracts/i_tower_service.h"
 #include "game/economy/collaborators.h"
 #include "game/economy/player_profiles.h"
+#include "game/frame/resources/resources_address.h"
 
 namespace pellowin {
 
@@ -16,12 +17,15 @@ public:
                  ILevelService& levels, ILogger& logger, IEventBus& eventBus);
 
     void UpgradeTower(Reply<> onDone = {}) override;
+    bool CanUpgradeTower() const override;
     void GetTowerUpgradeItemDatas(Reply<const std::vector<TowerUpgradeItemData>&> onDone) override;
     void GetBlockObject(Reply<const std::vector<const Template*>&> onDone) override;
     const Template& GetHeroObject() const override;
 
 private:
     int Price() const;
+    int NextLevel() const;
+    ResourcePredicate IsOfTheNextLevel() const;
     void Apply(const TowerUpgradeSO& upgrade);
     TowerUpgradeItemData RowOf(const TowerUpgradeSO& upgrade, int level) const;
     ButtonState StateOf(int level) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "game/data/profiles/tower_profile.h"
+#include "game/frame/resources/i_resource_manager.h"
 #include "game/frame/screens/i_screen_manager.h"
 #include "support/game_test.h"
 
@@ -29,11 +30,23 @@ TEST_F(Footer, AScreenShownFromCodeIsBuiltOnceAndTheOldTabNarrows) {
 }
 
 TEST_F(Footer, ABadgeComesAndGoesWithWhatThePlayerCanBuy) {
+    int topLevel = 0;
+    for (const ResourcesAddress* entry : Service<IResourceManager>().TowerUpgrade().Where(AnyEntry())) {
+        for (const int level : entry->TryGetIntArray("Level").value_or(std::vector<int>{})) {
+            topLevel = std::max(topLevel, level);
+        }
+    }
     EXPECT_FALSE(HasBadge("Footer/Tower/Badge"));
-    for (const int runes : {1000, 0}) {
+    const struct {
+        int level;
+        int runes;
+        bool shows;
+    } cases[] = {{0, 1000, true}, {0, 0, false}, {topLevel - 1, 1000, true}, {topLevel, 1000, false}};
+    for (const auto& [level, runes, shows] : cases) {
+        Profile<TowerProfile>().SetLevel(level);
         Profile<TowerProfile>().SetRunes(runes);
         Profile<TowerProfile>().StateHasChanged();
-        EXPECT_EQ(HasBadge("Footer/Tower/Badge"), runes > 0);
+        EXPECT_EQ(HasBadge("Footer/Tower/Badge"), shows) << level << " " << runes;
     }
 }
 
