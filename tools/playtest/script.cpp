@@ -130,7 +130,8 @@ private:
 
     void Ads(ScriptLine& line) {
         using enum AdConduct;
-        tester.SetAdConduct(Choose<AdConduct>({{"watch", Watch}, {"skip", Skip}, {"fail", Fail}}, line));
+        tester.SetAdConduct(
+            Choose<AdConduct>({{"watch", Watch}, {"skip", Skip}, {"fail", Fail}, {"hang", Hang}}, line));
     }
 
     void Network(ScriptLine& line) {

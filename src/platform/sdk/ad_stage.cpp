@@ -14,7 +14,8 @@ void AdStage::ReportDisplayed() {
 }
 
 void AdStage::ReportClosed(bool watched) {
-    if (const auto onClosed = std::exchange(current, {}).onClosed) notices.Post([=] { onClosed(watched); });
+    const auto onClosed = std::exchange(current, {}).onClosed;
+    if (onClosed && conduct != AdConduct::Hang) notices.Post([=] { onClosed(watched); });
 }
 
 }  // namespace pellowin

@@ -10,6 +10,7 @@ enum class AdConduct {
     Watch,  ///< It runs to its end.
     Skip,   ///< It closes early.
     Fail,   ///< It turns out not to be there.
+    Hang,   ///< It comes on screen and goes, but its network never says it closed.
 };
 
 /// Where the ad networks put their ads on screen. The game draws them: it listens to `OnAdRequested` and reports back.
