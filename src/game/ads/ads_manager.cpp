@@ -1,11 +1,15 @@
 #include "game/ads/ads_manager.h"
 
+#include <optional>
+
 #include "core/log.h"
 #include "engine/scene/scene.h"
 #include "game/frame/events/i_event_bus.h"
 
 namespace pellowin {
 namespace {
+
+constexpr Seconds kSecondsPerMinute = 60;
 
 /// Follows the states of one location through one show.
 struct ShowWatcher final : Tracked {
@@ -15,14 +19,15 @@ struct ShowWatcher final : Tracked {
 
     void OnStateChanged(std::string_view changed, AdLoadState state) {
         if (finished || changed != location) return;
-        if (state == AdLoadState::Showing) displayed = true;
+        if (state == AdLoadState::Showing && !displayedAt) displayedAt = Time::RealNow();
         finished = state == AdLoadState::Watched || state == AdLoadState::Closed || state == AdLoadState::Failed;
         success =
             state == AdLoadState::Watched || (state == AdLoadState::Closed && location == AdLocations::Interstitial);
     }
 
     std::string_view location;
-    bool displayed = false;
+    /// On the real clock, when the network first said the ad is on screen.
+    std::optional<double> displayedAt;
     bool finished = false;
     bool success = false;
 };
@@ -35,6 +40,7 @@ const std::string& AdsManager::AdReason() {
 
 void AdsManager::Fields(FieldList& fields) {
     fields.Add("showTimeout", showTimeout);
+    fields.Add("displayedShowTimeoutMinutes", displayedShowTimeoutMinutes);
     fields.Add("rerollCount", rerollCount);
     fields.Add("preloadLocations", preloadLocations);
     fields.Add("retryDelay", retryDelay);
@@ -95,10 +101,12 @@ Routine AdsManager::ShowRoutine(Ref<AdProvider> provider, Request request) {
     provider->ShowAd(location);
     isShowing = true;
     // An adapter writes `Showing` as it asks. Only the network's own word, on a later frame, counts as displayed.
-    watcher.displayed = false;
+    watcher.displayedAt.reset();
 
-    const double deadline = Time::RealNow() + showTimeout;
-    while (!watcher.finished && (watcher.displayed || Time::RealNow() < deadline)) co_await NextFrame();
+    const double showDeadline = Time::RealNow() + showTimeout;
+    const Seconds longestOnScreen = displayedShowTimeoutMinutes * kSecondsPerMinute;
+    const auto deadline = [&] { return watcher.displayedAt ? *watcher.displayedAt + longestOnScreen : showDeadline; };
+    while (!watcher.finished && Time::RealNow() < deadline()) co_await NextFrame();
     isShowing = false;
     if (!watcher.finished) {
         Log::Warning("Ad show timeout: {}", location);

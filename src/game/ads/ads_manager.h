@@ -42,8 +42,11 @@ private:
     void ScheduleRetry(std::string_view location);
     Routine Retry(std::string location);
 
-    /// How long a network may take to put its ad on screen. The ad itself may last as long as it likes.
+    /// How long a network may take to put its ad on screen. Once it is there, `displayedShowTimeoutMinutes` holds.
     Seconds showTimeout = 8;
+    /// How long an ad may stay on screen before its close is taken to be lost, so that one network that never closes
+    /// does not refuse every later ad.
+    float displayedShowTimeoutMinutes = 5;
     int rerollCount = 2;
     std::vector<std::string> preloadLocations{std::string(AdLocations::Rewarded),
                                               std::string(AdLocations::Interstitial)};

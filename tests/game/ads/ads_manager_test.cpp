@@ -14,6 +14,9 @@ using testing::IsEmpty;
 
 class AdsTest : public GameTest {
 protected:
+    /// How long the shipped template lets an ad stay on screen without a close.
+    static constexpr double kLongestOnScreen = 5 * 60;
+
     void SetUp() override { Play("given tutorial-done"); }
 
     AdsManager& Ads() { return dynamic_cast<AdsManager&>(Service<IAdsManager>()); }
@@ -25,6 +28,14 @@ protected:
     std::string OutcomesAfter(double seconds) {
         tester.Wait(seconds);
         return std::exchange(outcomes, {});
+    }
+
+    /// The ad stand-in with nothing to put ads on screen: the test says when an ad is displayed and closed.
+    AdStage& BareStage() {
+        tester.WaitForStartUp();
+        AdStage& stage = Shared<Sdks>().adStage;
+        stage.OnAdRequested.Clear();
+        return stage;
     }
 
     /// Starts the game with no ad to be had from the first network.
@@ -94,9 +105,7 @@ TEST_F(AdsTest, ASecondRequestDuringAShowFailsThoughAnotherNetworkIsLoaded) {
 }
 
 TEST_F(AdsTest, TheTimeOutRunsOnlyUntilTheAdIsDisplayed) {
-    tester.WaitForStartUp();
-    AdStage& stage = Shared<Sdks>().adStage;
-    stage.OnAdRequested.Clear();
+    AdStage& stage = BareStage();
 
     Ask();
     EXPECT_EQ(OutcomesAfter(7.9), "");
@@ -109,6 +118,29 @@ TEST_F(AdsTest, TheTimeOutRunsOnlyUntilTheAdIsDisplayed) {
     EXPECT_EQ(OutcomesAfter(30), "");
     stage.ReportClosed(true);
     EXPECT_EQ(OutcomesAfter(1), "paid ");
+}
+
+TEST_F(AdsTest, AnAdThatNeverClosesFailsOnceItHasBeenOnScreenTooLongAndTheNextPays) {
+    Play("ads hang");
+    Ask();
+    EXPECT_EQ(OutcomesAfter(kLongestOnScreen - 1), "");
+    EXPECT_EQ(OutcomesAfter(2), "failed ");
+    EXPECT_TRUE(tester.HeardLog("Ad show timeout: Rewarded"));
+
+    Play("ads watch");
+    Ask();
+    EXPECT_EQ(OutcomesAfter(7), "paid ");
+}
+
+TEST_F(AdsTest, ACloseThatComesAfterTheAdWasGivenUpChangesNothing) {
+    AdStage& stage = BareStage();
+    Ask();
+    stage.ReportDisplayed();
+    EXPECT_EQ(OutcomesAfter(kLongestOnScreen + 1), "failed ");
+
+    stage.ReportClosed(true);
+    EXPECT_EQ(OutcomesAfter(1), "");
+    EXPECT_TRUE(Ads().HasRewarded());
 }
 
 TEST_F(AdsTest, AnAdLeavesAPausedGamePausedAndPaysNobodyWhoIsGone) {
