@@ -103,7 +103,7 @@ void EventListener::ListenForRunAnalytics() {
     });
 }
 
-/// The index of the stage being fought, from 0. The boss has the last.
+/// The stage being fought, from 1, and 6 once the five have fallen: the boss stage does not count.
 std::string EventListener::CurrentCheckPoint() const {
     return AsText(checkPoint.CheckPointNumber());
 }
