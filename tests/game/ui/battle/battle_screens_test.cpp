@@ -2,11 +2,13 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/text/typeface.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/contracts/i_chest_service.h"
 #include "game/contracts/i_game_service.h"
+#include "game/contracts/i_localization_manager.h"
 #include "game/contracts/i_tower_structure_service.h"
 #include "game/contracts/run_registries.h"
 #include "game/data/balance/i_tower_upgrade_data.h"
@@ -21,10 +23,38 @@
 #include "game/ui/battle/hud/ability_ui.h"
 #include "game/ui/battle/prepare/tower_block_drag_handler.h"
 #include "game/ui/battle/prepare/tower_floor_ui.h"
+#include "game/ui/battle/prepare/upgrade_buttons.h"
 #include "support/game_test.h"
 
 namespace pellowin {
 namespace {
+
+/// Where the letters of `text` and their outline are inked, in the space of `frame`: the covered part of each glyph's
+/// picture, which may reach beyond the box that the text was fitted to.
+Rect InkOf(Text& text, const Object& frame) {
+    constexpr int kPixelsPerEm = 100;
+    constexpr std::uint8_t kInked = 128;
+    const TextLayout& layout = text.Layout();
+    const Matrix toFrame = frame.LocalToWorld().Inverse() * text.GetObject().LocalToWorld();
+    const Vec2 boxCorner = text.GetRect().LaidOutRect().min;
+    std::optional<Rect> ink;
+    for (const TextLayout::Mark& mark : layout.Marks()) {
+        const GlyphImage& image = Shared<Typeface>().Image(mark.font, mark.glyph, kPixelsPerEm, text.style.outline);
+        const Stencil& stencil = image.stencil;
+        for (int row = 0; row < stencil.height; ++row) {
+            for (int column = 0; column < stencil.width; ++column) {
+                if (stencil.coverage[static_cast<std::size_t>(row * stencil.width + column)] < kInked) continue;
+                const Vec2 pixel{static_cast<float>(column), static_cast<float>(stencil.height - 1 - row)};
+                const Vec2 corner = image.bounds.min + pixel / kPixelsPerEm;
+                const Vec2 local = boxCorner + mark.position + corner * layout.FontSize();
+                const Vec2 size = Vec2{1, 1} / kPixelsPerEm * layout.FontSize();
+                const Rect inFrame = toFrame.ApplyToRect({local, local + size});
+                ink = ink ? ink->Union(inFrame) : inFrame;
+            }
+        }
+    }
+    return ink.value_or(Rect{});
+}
 
 class BattleScreens : public GameTest {
 protected:
@@ -72,6 +102,41 @@ TEST_F(BattleScreens, RowsSitBesideTheirBlocksAtEveryShapeAndHeight) {
                 EXPECT_LE(row.max.x, window.x);
                 EXPECT_TRUE(
                     RectTransform::Of(rows[i]->TowerBlockDragHandler->GetObject()).ScreenRect().Contains(block));
+            }
+        }
+    }
+}
+
+TEST_F(BattleScreens, BlockLevelsStayClearOfTheirCardsEdgesAtEveryShapeInBothLanguages) {
+    // The card's outline and a strip of paper, as far in as its block picture and its bar stand.
+    constexpr float kMargin = 16;
+    constexpr int kMostBlocks = 5;
+    Play(fmt::format(R"(given TowerProfile {{"blocks":{}}})", kMostBlocks));
+    // Every level that shows a number; the top one shows a crown instead.
+    Open(R"([{"Level":0},{"Level":1},{"Level":2},{"Level":3},{"Level":3}])");
+    for (int height = kMostBlocks; height > 0; --height) {
+        if (height < kMostBlocks) Service<ITowerStructureService>().RemoveBlock(height);
+        for (const Language language : {Language::Persian, Language::English}) {
+            Service<ILocalizationManager>().SetLanguage(language);
+            Service<IScreenManager>().RefreshCurrentScreen();
+            for (const Vec2 window : {Vec2{540, 960}, Vec2{540, 1260}, Vec2{768, 1024}}) {
+                Shared<Display>().SetWindowSize(RoundToInt(window.x), RoundToInt(window.y));
+                Play("wait 3");
+                const auto cards = All<BlockUpgradeButton>();
+                ASSERT_EQ(cards.size(), height);
+                for (BlockUpgradeButton* card : cards) {
+                    Text& label = card->GetObject().FindChild("State/Level")->Require<Text>();
+                    SCOPED_TRACE(
+                        fmt::format("\"{}\" among {} at {}x{}", label.ShownText(), height, window.x, window.y));
+                    const Rect inside = Insets{kMargin, kMargin, kMargin, kMargin}.Shrink(
+                        RectTransform::Of(card->GetObject()).LaidOutRect());
+                    const Rect ink = InkOf(label, card->GetObject());
+                    ASSERT_FALSE(ink.IsEmpty());
+                    EXPECT_GE(ink.min.x, inside.min.x);
+                    EXPECT_LE(ink.max.x, inside.max.x);
+                    EXPECT_GE(ink.min.y, inside.min.y);
+                    EXPECT_LE(ink.max.y, inside.max.y);
+                }
             }
         }
     }
