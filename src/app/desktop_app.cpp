@@ -30,7 +30,7 @@ DesktopApp::DesktopApp(const Options& options)
       log(directory.LogPath()),
       window({.size = options.size}),
       graphics(ContentPaths::BesideExecutable()),
-      device(MakeDesktopDevice(directory)),
+      device(MakeDesktopDevice(directory, graphics.Report())),
       game(device, SettingsFor(options, window)) {
     SetWindowIcon(window);
 }

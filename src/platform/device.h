@@ -6,6 +6,7 @@
 
 #include "platform/app_info.h"
 #include "platform/clock.h"
+#include "platform/graphics_report.h"
 #include "platform/haptics.h"
 #include "platform/key_storage.h"
 #include "platform/network.h"
@@ -26,8 +27,8 @@ public:
     virtual void SetKeepScreenAwake(bool keepAwake) = 0;
 };
 
-/// Everything of the machine that the game uses apart from its window. The app makes one, with
-/// `MakeDesktopDevice` or from a `SimulatedDevice`, and game code reaches it as `Shared<Device>()`.
+/// Everything of the machine that the game uses apart from its window, and what that window's graphics can do. The app
+/// makes one, with `MakeDesktopDevice` or from a `SimulatedDevice`, and game code reaches it as `Shared<Device>()`.
 /// Copies refer to the same device.
 struct Device {
     AppInfo app;
@@ -38,6 +39,7 @@ struct Device {
     std::shared_ptr<NotificationCenter> notifications;
     std::shared_ptr<IHaptics> haptics;
     std::shared_ptr<ISystemShell> shell;
+    std::shared_ptr<const GraphicsReport> graphics = std::make_shared<const GraphicsReport>();
     /// Where analytics events and crash reports are written. Without one they are dropped.
     std::filesystem::path analyticsFolder;
 };

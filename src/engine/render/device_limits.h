@@ -5,10 +5,9 @@
 
 namespace pellowin {
 
-/// What drawing has found that the graphics device cannot do. Reach it as `Shared<DeviceLimits>()`. Instancing and
-/// storage buffers as such need no entry: no window opens without OpenGL ES 3.1, which has both.
+/// What drawing has found that the graphics device cannot do. Reach it as `Shared<DeviceLimits>()`. What the device's
+/// context said of itself when it was made is `Shared<Device>().graphics`.
 struct DeviceLimits {
-    bool vertexShadersReadBuffers = true;
     std::set<std::string> unsupportedShaders;
 };
 

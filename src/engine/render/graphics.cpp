@@ -41,12 +41,36 @@ void Clear(const Rect& area, Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
+std::string_view TextOf(GLenum name) {
+    const GLubyte* text = glGetString(name);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+/// 0 when the context does not know the limit. The error that it then raises is taken, so that no later call is blamed.
+GLint LimitOf(GLenum name) {
+    GLint value = 0;
+    glGetIntegerv(name, &value);
+    glGetError();
+    return value;
+}
+
+/// What the current context says it can do.
+GraphicsReport ReadReport() {
+    const std::string_view version = TextOf(GL_VERSION);
+    return {.api = ApiOf(version),
+            .instancing = DrawsInstanced(version),
+            .computeBuffers = LimitOf(GL_MAX_SHADER_STORAGE_BUFFER_BINDINGS) > 0 &&
+                              LimitOf(GL_MAX_COMPUTE_WORK_GROUP_INVOCATIONS) > 0,
+            .shaderLevel = ShaderLevelOf(TextOf(GL_SHADING_LANGUAGE_VERSION)),
+            .vertexShadersReadBuffers = LimitOf(GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS) > 0};
+}
+
 }  // namespace
 
 class Graphics::Device {
 public:
     explicit Device(const ContentPaths& paths)
-        : shaderDirectory(paths.content / "shaders"), standard(shaderDirectory, "sprite") {
+        : report(ReadReport()), shaderDirectory(paths.content / "shaders"), standard(shaderDirectory, "sprite") {
         glEnable(GL_BLEND);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDisable(GL_DITHER);
@@ -84,6 +108,8 @@ public:
     int DrawCalls() const { return drawCalls; }
     std::size_t TextureBytes() const { return textures.Bytes(); }
 
+    const GraphicsReport report;
+
 private:
     struct Storage {
         GlObject buffer;
@@ -115,10 +141,7 @@ private:
     }
 
     void DrawInstanced(const DrawList::PlacedDraw& placed) {
-        GLint vertexBuffers = 0;
-        glGetIntegerv(GL_MAX_VERTEX_SHADER_STORAGE_BLOCKS, &vertexBuffers);
-        Shared<DeviceLimits>().vertexShadersReadBuffers = vertexBuffers > 0;
-        if (vertexBuffers <= 0) return;
+        if (!report.vertexShadersReadBuffers) return;
 
         const InstancedDraw& draw = placed.draw;
         CustomShader& shader = ShaderOf(*draw.material, draw.buffer.name);
@@ -196,6 +219,10 @@ void Graphics::Draw(const DrawList& list) {
 
 Pixels Graphics::Screenshot() const {
     return device->Screenshot();
+}
+
+const GraphicsReport& Graphics::Report() const {
+    return device->report;
 }
 
 int Graphics::DrawCalls() const {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/render/pixels.h"
+#include "platform/graphics_report.h"
 
 namespace pellowin {
 
@@ -23,6 +24,9 @@ public:
 
     /// What the last `Draw` drew; call it before the window presents.
     Pixels Screenshot() const;
+
+    /// What the context said it can do when this was made.
+    const GraphicsReport& Report() const;
 
     /// Of the last `Draw`.
     int DrawCalls() const;

@@ -30,7 +30,7 @@ public:
 
 }  // namespace
 
-Device MakeDesktopDevice(const DataDirectory& directory) {
+Device MakeDesktopDevice(const DataDirectory& directory, const GraphicsReport& graphics) {
     const auto clock = std::make_shared<SystemClock>();
     return {.app = AppInfo::Current(),
             .preferences = std::make_shared<Preferences>(directory.PreferencesFile()),
@@ -40,6 +40,7 @@ Device MakeDesktopDevice(const DataDirectory& directory) {
             .notifications = std::make_shared<NotificationCenter>(clock, std::make_shared<DesktopNotifications>()),
             .haptics = std::make_shared<RumbleHaptics>(),
             .shell = std::make_shared<DesktopShell>(),
+            .graphics = std::make_shared<const GraphicsReport>(graphics),
             .analyticsFolder = directory.AnalyticsFolder()};
 }
 

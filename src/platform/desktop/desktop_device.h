@@ -6,7 +6,8 @@ namespace pellowin {
 
 class DataDirectory;
 
-/// The real machine, with the player's files in `directory`. Throws `PlatformError` when they cannot be opened.
-Device MakeDesktopDevice(const DataDirectory& directory);
+/// The real machine, with the player's files in `directory` and the graphics of its window. Throws `PlatformError` when
+/// the files cannot be opened.
+Device MakeDesktopDevice(const DataDirectory& directory, const GraphicsReport& graphics);
 
 }  // namespace pellowin

@@ -24,7 +24,16 @@ SimulatedDevice::SimulatedDevice(const DataDirectory& directory)
       analyticsFolder(directory.AnalyticsFolder()) {}
 
 Device SimulatedDevice::AsDevice() const {
-    return {AppInfo::Current(), preferences, keys, clock, network, notifications, haptics, shell, analyticsFolder};
+    return {.app = AppInfo::Current(),
+            .preferences = preferences,
+            .keys = keys,
+            .clock = clock,
+            .network = network,
+            .notifications = notifications,
+            .haptics = haptics,
+            .shell = shell,
+            .graphics = graphics,
+            .analyticsFolder = analyticsFolder};
 }
 
 }  // namespace pellowin

@@ -73,6 +73,8 @@ struct SimulatedDevice {
     std::shared_ptr<NotificationCenter> notifications = std::make_shared<NotificationCenter>(clock, display);
     std::shared_ptr<RecordedHaptics> haptics = std::make_shared<RecordedHaptics>();
     std::shared_ptr<RecordedShell> shell = std::make_shared<RecordedShell>();
+    /// What its graphics can do, which a test may change at any time.
+    std::shared_ptr<GraphicsReport> graphics = std::make_shared<GraphicsReport>();
     std::filesystem::path analyticsFolder;
 };
 

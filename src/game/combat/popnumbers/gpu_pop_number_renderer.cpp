@@ -8,6 +8,7 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text_locale.h"
 #include "platform/app_lifecycle.h"
+#include "platform/device.h"
 
 namespace pellowin {
 namespace {
@@ -21,11 +22,12 @@ constexpr std::uint32_t kSeedOffset = 1403630843;
 /// Empty when numbers can be drawn.
 std::string_view UnsupportedReason(const Material* material, bool hasAtlas) {
     const DeviceLimits& limits = Shared<DeviceLimits>();
+    const GraphicsReport& graphics = *Shared<Device>().graphics;
     if (!material) return "no material is assigned";
     if (material->shader.empty()) return "the material has no shader";
     if (!hasAtlas) return "no glyph atlas is assigned";
     if (limits.unsupportedShaders.contains(material->shader)) return "the assigned shader is unsupported";
-    if (!limits.vertexShadersReadBuffers) return "vertex shaders cannot read a structured buffer";
+    if (!graphics.vertexShadersReadBuffers) return "vertex shaders cannot read a structured buffer";
     return {};
 }
 

@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "engine/render/device_limits.h"
 #include "engine/text/text_locale.h"
 #include "game/combat/combat_types.h"
 #include "game/combat/popnumbers/gpu_pop_number_renderer.h"
@@ -60,9 +59,9 @@ TEST_F(PopNumbersTest, RefusesWhatTheCameraCannotSee) {
 
 TEST_F(PopNumbersTest, StaysOffAfterOneLogLineUntilEnabledAgain) {
     GpuPopNumberRenderer& numbers = Make();
-    Shared<DeviceLimits>().vertexShadersReadBuffers = false;
+    device.graphics->vertexShadersReadBuffers = false;
     RunFrames(3);
-    Shared<DeviceLimits>() = {};
+    *device.graphics = {};
 
     EXPECT_FALSE(numbers.Spawn(1, {}, false));
     EXPECT_THAT(logged,
