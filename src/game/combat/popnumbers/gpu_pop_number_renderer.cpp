@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/enum_names.h"
 #include "core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/device_limits.h"
@@ -20,14 +21,22 @@ constexpr std::uint32_t kSeedMultiplier = 747796405;
 constexpr std::uint32_t kSeedOffset = 1403630843;
 
 /// Empty when numbers can be drawn.
-std::string_view UnsupportedReason(const Material* material, bool hasAtlas) {
+std::string UnsupportedReason(const Material* material, bool hasAtlas) {
     const DeviceLimits& limits = Shared<DeviceLimits>();
     const GraphicsReport& graphics = *Shared<Device>().graphics;
     if (!material) return "no material is assigned";
     if (material->shader.empty()) return "the material has no shader";
     if (!hasAtlas) return "no glyph atlas is assigned";
     if (limits.unsupportedShaders.contains(material->shader)) return "the assigned shader is unsupported";
+    if (!graphics.instancing) return "GPU instancing is unsupported";
+    if (!graphics.computeBuffers) return "structured-buffer/compute-class features are unsupported";
+    if (graphics.shaderLevel < kComputeShaderLevel) {
+        return fmt::format("shader level {} is below 45", graphics.shaderLevel);
+    }
     if (!graphics.vertexShadersReadBuffers) return "vertex shaders cannot read a structured buffer";
+    if (graphics.api != GraphicsApi::OpenGLES3 && graphics.api != GraphicsApi::Vulkan) {
+        return fmt::format("Android graphics API {} is not enabled for this renderer", NameOf(graphics.api));
+    }
     return {};
 }
 

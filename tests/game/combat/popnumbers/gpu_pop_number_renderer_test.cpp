@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "core/enum_names.h"
 #include "engine/text/text_locale.h"
 #include "game/combat/combat_types.h"
 #include "game/combat/popnumbers/gpu_pop_number_renderer.h"
@@ -69,6 +70,49 @@ TEST_F(PopNumbersTest, StaysOffAfterOneLogLineUntilEnabledAgain) {
     numbers.SetEnabled(false);
     numbers.SetEnabled(true);
     EXPECT_TRUE(numbers.Spawn(1, {}, false));
+}
+
+TEST_F(PopNumbersTest, ADeviceThatLacksWhatTheyNeedTurnsTheNumbersOffAndSaysWhy) {
+    Material material;
+    material.shader = "pop_numbers";
+    const std::pair<GraphicsReport, std::string> cases[] = {
+        {{.instancing = false}, "GPU instancing is unsupported"},
+        {{.computeBuffers = false}, "structured-buffer/compute-class features are unsupported"},
+        {{.shaderLevel = 35}, "shader level 35 is below 45"},
+        {{.vertexShadersReadBuffers = false}, "vertex shaders cannot read a structured buffer"},
+        {{.api = GraphicsApi::OpenGLCore}, "Android graphics API OpenGLCore is not enabled for this renderer"},
+        // The first check that fails gives the reason.
+        {{.api = GraphicsApi::OpenGLES2, .instancing = false, .shaderLevel = 20}, "GPU instancing is unsupported"},
+        {{.computeBuffers = false, .shaderLevel = 0, .vertexShadersReadBuffers = false},
+         "structured-buffer/compute-class features are unsupported"},
+        {{.shaderLevel = 20, .vertexShadersReadBuffers = false}, "shader level 20 is below 45"},
+        {{.api = GraphicsApi::Unknown, .vertexShadersReadBuffers = false},
+         "vertex shaders cannot read a structured buffer"},
+    };
+    for (const auto& [graphics, reason] : cases) {
+        *device.graphics = graphics;
+        logged.clear();
+        GpuPopNumberRenderer& numbers = Make();
+        EXPECT_FALSE(numbers.Spawn(1, {}, false));
+        EXPECT_FALSE(GpuPopNumberRenderer::IsPlatformSupported(&material));
+        EXPECT_EQ(NextDraw().instanceCount, 0);
+        EXPECT_THAT(logged, testing::ElementsAre("GPU pop numbers disabled: " + reason + "."));
+        numbers.GetObject().Destroy();
+    }
+
+    *device.graphics = {.api = GraphicsApi::Vulkan};
+    EXPECT_TRUE(Make().Spawn(1, {}, false));
+}
+
+TEST_F(PopNumbersTest, StayOnWithWhatTheContextOfThisMachineReports) {
+    Picture();
+    const GraphicsReport& report = graphics->Report();
+    EXPECT_EQ(NameOf(report.api), "OpenGLES3");
+    EXPECT_EQ(report.shaderLevel, 45);
+
+    *device.graphics = report;
+    EXPECT_TRUE(Make().Spawn(1, {}, false));
+    EXPECT_THAT(logged, testing::IsEmpty());
 }
 
 TEST_F(PopNumbersTest, TheShaderPutsTheNumberAtItsAnchor) {
