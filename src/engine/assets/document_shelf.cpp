@@ -1,5 +1,7 @@
 #include "engine/assets/document_shelf.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -39,7 +41,7 @@ void DocumentShelf::AddText(std::string path, std::string yaml) {
 const DataNode& DocumentShelf::Resolved(std::string_view path) {
     if (const auto found = resolved.find(path); found != resolved.end()) return found->second;
     const DataNode* written = sources.contains(path) ? &Parsed(path) : FindEntry(path);
-    if (!written) throw DataError(folder + '/' + std::string(path) + ".yaml: there is no such file");
+    if (!written) throw DataError(Absence(path));
 
     DataNode document;
     resolving.emplace_back(path);
@@ -69,11 +71,25 @@ std::vector<std::string> DocumentShelf::List(std::string_view prefix) {
     return paths;
 }
 
+/// Why there is no such document: each file that could hold it is named, the family's first.
+std::string DocumentShelf::Absence(std::string_view path) const {
+    const std::string own = FileOf(path);
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return own + ": there is no such file";
+    const std::string_view family = path.substr(0, slash);
+    const std::string_view name = path.substr(slash + 1);
+    const std::string_view lack = sources.contains(family) ? "there is no entry" : "there is no such file to hold";
+    return fmt::format("{}: {} {}, nor a file {}", FileOf(family), lack, name, own);
+}
+
+std::string DocumentShelf::FileOf(std::string_view path) const {
+    return folder + '/' + std::string(path) + ".yaml";
+}
+
 const DataNode& DocumentShelf::Parsed(std::string_view path) {
     if (const auto found = parsed.find(path); found != parsed.end()) return found->second;
     const Source& source = sources.find(path)->second;
-    DataNode document = ParseYaml(source.file.empty() ? source.text : ReadFile(source.file),
-                                  folder + '/' + std::string(path) + ".yaml");
+    DataNode document = ParseYaml(source.file.empty() ? source.text : ReadFile(source.file), FileOf(path));
     return parsed.emplace(path, std::move(document)).first->second;
 }
 

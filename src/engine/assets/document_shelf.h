@@ -34,6 +34,9 @@ private:
         std::string text;
     };
 
+    std::string Absence(std::string_view path) const;
+    /// The file's name in messages: `data/Guns.yaml`.
+    std::string FileOf(std::string_view path) const;
     const DataNode& Parsed(std::string_view path);
     const DataNode* FindEntry(std::string_view path);
     void Overlay(DataNode& base, const DataNode& over);

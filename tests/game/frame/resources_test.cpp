@@ -63,6 +63,50 @@ TEST_F(ResourcesTest, AListKeepsItsOrderAndLeavesOutWhatDoesNotLoad) {
     StartRoutine(&owner, prefabs.ILoadWhere(AnyEntry(), note));
     RunFrames(5);
     EXPECT_EQ(answers, "BA.BA.");
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("'Absent'")));
+}
+
+// Whatever asks for it, and however often: it is one fault of the content, and the log has to say where to mend it.
+TEST_F(ResourcesTest, ContentThatIsListedButCannotBeLoadedIsReportedOnceWithItsFile) {
+    AddData("Arms", R"(entries:
+      Saw: {type: WeaponSO, weaponName: Saw}
+      Bent: {type: WeaponSO, weaponName: Laser, range: 3}
+      Other: {type: TowerPerkSO})");
+    struct Fault {
+        std::string address;
+        std::string why;
+    };
+    const std::vector<Fault> faults{
+        {"Arms/Rocket", "data/Arms.yaml: there is no entry Rocket, nor a file data/Arms/Rocket.yaml"},
+        {"Guns/Shocker", "data/Guns.yaml: there is no such file to hold Shocker, nor a file data/Guns/Shocker.yaml"},
+        {"Arms/Bent", "data/Arms.yaml:3"},
+        {"Arms/Other", "Arms/Other: it is used as an asset of another type"},
+    };
+    std::string entries = "{Name: Saw, Address: Arms/Saw}";
+    for (const Fault& fault : faults) entries += fmt::format(", {{Name: {0}, Address: {0}}}", fault.address);
+    const auto weapons = Catalogue("weapons", entries).Weapons();
+
+    std::vector<std::string> answers;
+    for (int time = 0; time < 2; ++time) {
+        for (const Fault& fault : faults) {
+            EXPECT_EQ(weapons.LoadNow(EntryNamed(fault.address)), nullptr);
+            weapons.LoadFirstOrDefault(&owner, EntryNamed(fault.address),
+                                       [](const WeaponSO* weapon) { EXPECT_EQ(weapon, nullptr); });
+        }
+        weapons.LoadWhere(&owner, AnyEntry(), [&](const std::vector<WeaponSO*>& found) {
+            for (const WeaponSO* weapon : found) answers.push_back(weapon->AssetPath());
+        });
+        RunFrames();
+    }
+
+    EXPECT_THAT(answers, ElementsAre("Arms/Saw", "Arms/Saw"));
+    const std::vector<std::string> errors = TakeErrors();
+    ASSERT_EQ(errors.size(), faults.size());
+    for (std::size_t i = 0; i < faults.size(); ++i) {
+        EXPECT_THAT(errors[i],
+                    testing::StartsWith(fmt::format("The catalogue weapons lists '{}', which cannot be loaded: {}",
+                                                    faults[i].address, faults[i].why)));
+    }
 }
 
 TEST_F(ResourcesTest, ParametersAreIntegersOrListsOfThem) {

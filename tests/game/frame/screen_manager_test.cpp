@@ -63,8 +63,8 @@ protected:
         AddTemplate("Question", "Question: {}");
         AddData("Catalogue", R"(
           type: ResourceManager
-          screens: {type: ResourcesSet, Addresses: [{Name: Home, Address: Home}]}
-          popups: {type: ResourcesSet, Addresses: [{Name: Question, Address: Question}]})");
+          screens: {type: ResourcesSet, Addresses: [{Name: Home, Address: Home}, {Name: Lost, Address: Gone}]}
+          popups: {type: ResourcesSet, Addresses: [{Name: Question, Address: Question}, {Name: Stray, Address: Away}]})");
         return Shared<Assets>().Load<ResourceManager>("Catalogue");
     }
 
@@ -120,6 +120,17 @@ TEST_F(ScreenManagerTest, AnUnknownNameIsReportedAndChangesNothing) {
 
     EXPECT_THAT(Told(), ElementsAre("Screen Not Found Nowhere", "Popup Not Found Nothing"));
     EXPECT_TRUE(screens.IsEnyPopupActive());
+}
+
+TEST_F(ScreenManagerTest, ATemplateThatTheCatalogueListsButCannotLoadIsReportedOnceByTheCatalogue) {
+    for (int time = 0; time < 2; ++time) {
+        screens.ShowScreen("Lost", true);
+        screens.ShowPopup("Stray");
+        RunFrames(2);
+    }
+
+    EXPECT_THAT(Told(), IsEmpty());
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("'Gone'"), testing::HasSubstr("'Away'")));
 }
 
 TEST_F(ScreenManagerTest, NothingTakesATapWhileAScreenOrPopupIsOnItsWay) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/lists.h"
+#include "core/log.h"
 
 namespace pellowin {
 
@@ -71,6 +72,11 @@ std::vector<const ResourcesAddress*> ResourcesSet::Where(const ResourcePredicate
         if (predicate(entry)) matches.push_back(&entry);
     }
     return matches;
+}
+
+void ResourcesSet::ReportUnloadable(const ResourcesAddress& entry, std::string_view why) const {
+    if (!unloadable.emplace(entry.Address).second) return;
+    Log::Error("The catalogue {} lists '{}', which cannot be loaded: {}", AssetPath(), entry.Address, why);
 }
 
 }  // namespace pellowin

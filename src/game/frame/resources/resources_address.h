@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 
 #include "engine/assets/asset.h"
 
@@ -57,8 +58,13 @@ public:
     const ResourcesAddress* FirstOrDefault(const ResourcePredicate& predicate) const;
     std::vector<const ResourcesAddress*> Where(const ResourcePredicate& predicate) const;
 
+    /// An entry whose content cannot be loaded is a fault of the content, not of what a saved game holds. It is
+    /// logged as an error once for each address, however often it is asked for.
+    void ReportUnloadable(const ResourcesAddress& entry, std::string_view why) const;
+
 private:
     std::vector<ResourcesAddress> Addresses;
+    mutable std::set<std::string, std::less<>> unloadable;
 };
 
 }  // namespace pellowin

@@ -8,6 +8,14 @@
 #include "game/frame/screens/screen_overlays.h"
 
 namespace pellowin {
+namespace {
+
+/// A template that the catalogue lists and cannot load, it has reported itself.
+bool IsReportedByCatalogue(const Template* source, const IReadonlyResourceSet<Template>& set, std::string_view name) {
+    return !source && set.FirstOrDefault(EntryNamed(name));
+}
+
+}  // namespace
 
 ScreenManager::ScreenManager(IResourceManager& resourceManager, ILogger& logger, IEventBus& eventBus,
                              ITickManager& tickManager)
@@ -31,7 +39,9 @@ void ScreenManager::ShowScreen(std::string_view screenName, bool showNavigationB
     const auto show = [=, this, name = std::string(screenName)](const Template* source) {
         CountArrivals(-1);
         if (!source || !source->Root().Get<Screen>()) {
-            logger.LogExeption(std::runtime_error("Screen Not Found " + name));
+            if (!IsReportedByCatalogue(source, resourceManager.Screens(), name)) {
+                logger.LogExeption(std::runtime_error("Screen Not Found " + name));
+            }
             return;
         }
         currentScreenShowNavigationBar = showNavigationBar;
@@ -87,7 +97,9 @@ void ScreenManager::ShowPopup(std::string_view popupName, Owner owner, PopupCall
         CountArrivals(-1);
         if (blockShowingPopup) return;
         if (!source || !source->Root().Get<Popup>()) {
-            logger.LogExeption(std::runtime_error("Popup Not Found " + name));
+            if (!IsReportedByCatalogue(source, resourceManager.Popups(), name)) {
+                logger.LogExeption(std::runtime_error("Popup Not Found " + name));
+            }
             return;
         }
         Popup& popup = ReplacePopup(*source);
