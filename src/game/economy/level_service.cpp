@@ -8,14 +8,11 @@
 #include "game/frame/resources/i_select_weapon_for_level_config.h"
 
 namespace pellowin {
-namespace {
 
 ResourcePredicate DefinitionOf(const LevelProfile& level) {
     return
         [wrapped = level.WrappedLevel()](const ResourcesAddress& entry) { return entry.TryGetInt("Level") == wrapped; };
 }
-
-}  // namespace
 
 LevelService::LevelService(IResourceManager& resources, IPlayerProfileManager& profileManager,
                            ITowerUpgradeData& balance, IGameService& gameService,

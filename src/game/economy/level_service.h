@@ -4,8 +4,12 @@
 #include "game/contracts/i_level_service.h"
 #include "game/economy/collaborators.h"
 #include "game/economy/player_profiles.h"
+#include "game/frame/resources/resources_address.h"
 
 namespace pellowin {
+
+/// The catalogue's entry of the stored level.
+ResourcePredicate DefinitionOf(const LevelProfile& level);
 
 /// Sets up each new level, whoever changed the level id. The player's state changes and is saved in one piece,
 /// so that no restart finds the new level with the old tower.

@@ -19,22 +19,31 @@ void Report(fmt::format_string<Args...> what, Args&&... args) {
     Log::Warning("The saved game was repaired: {}.", fmt::format(what, std::forward<Args>(args)...));
 }
 
+/// An item that the catalogue lists but cannot load stays where it is: the content is at fault, and the catalogue says
+/// so. Repairing the slot would lose the item for good.
 void RepairEquipment(HeroProfile& hero, const IResourceManager& resources) {
     using enum HeroSlotNames;
+    const IReadonlyResourceSet<HeroItemSO> items = resources.HeroItems();
     for (const HeroSlotNames slot : {HeroWeaponSlot, HeroGrenadeSlot, HeroHeadSlot, HeroArmorSlot}) {
         const int id = hero.GetSlotEquipmentID(slot);
-        const HeroItemSO* item = resources.HeroItems().LoadNow(EntryWithId(id));
+        const ResourcesAddress* entry = items.FirstOrDefault(EntryWithId(id));
+        const HeroItemSO* item = entry ? items.LoadNow(*entry) : nullptr;
+        if (entry && !item) continue;
         if (!item || item->DesiredSlotName != slot) {
             Report("there is no item {} for {}", id, NameOf(slot));
-            item = resources.HeroItems().LoadNow(EntryWithId(HeroProfile().GetSlotEquipmentID(slot)));
+            item = items.LoadNow(EntryWithId(HeroProfile().GetSlotEquipmentID(slot)));
         }
         if (item) Wear(hero, *item);
     }
 }
 
-bool CanBeBuilt(WeaponName name, const IResourceManager& resources) {
-    const WeaponSO* weapon = resources.Weapons().LoadNow(EntryNamed(NameOf(name)));
-    return weapon && !weapon->weaponEvolotionPrefabs.empty();
+/// Only what the content says: a weapon that the catalogue lists but cannot load may well be built once it can.
+bool CannotBeBuilt(WeaponName name, const IResourceManager& resources) {
+    const IReadonlyResourceSet<WeaponSO> weapons = resources.Weapons();
+    const ResourcesAddress* entry = weapons.FirstOrDefault(EntryNamed(NameOf(name)));
+    if (!entry) return true;
+    const WeaponSO* weapon = weapons.LoadNow(*entry);
+    return weapon && weapon->weaponEvolotionPrefabs.empty();
 }
 
 void RepairTower(TowerStructureProfile& structure, const IResourceManager& resources) {
@@ -44,15 +53,15 @@ void RepairTower(TowerStructureProfile& structure, const IResourceManager& resou
     }
     for (const auto& block : structure.Blocks) {
         const WeaponName weapon = block->WeaponData.WeaponName;
-        if (weapon == WeaponName::Empty || CanBeBuilt(weapon, resources)) continue;
+        if (weapon == WeaponName::Empty || !CannotBeBuilt(weapon, resources)) continue;
         Report("a block cannot hold {}", NameOf(weapon));
         block->WeaponData = {};
     }
 
     const std::vector<WeaponName> firstOffer = TowerStructureProfile().WeaponForThisLevel;
     std::vector<WeaponName>& offer = structure.WeaponForThisLevel;
-    const auto canBeBuilt = [&](WeaponName weapon) { return CanBeBuilt(weapon, resources); };
-    if (offer.size() != firstOffer.size() || !std::ranges::all_of(offer, canBeBuilt)) {
+    const auto cannotBeBuilt = [&](WeaponName weapon) { return CannotBeBuilt(weapon, resources); };
+    if (offer.size() != firstOffer.size() || std::ranges::any_of(offer, cannotBeBuilt)) {
         Report("the weapons on offer cannot be bought");
         offer = firstOffer;
     }

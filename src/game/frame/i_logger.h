@@ -1,8 +1,15 @@
 #pragma once
 
-#include <exception>
+#include <stdexcept>
 
 namespace pellowin {
+
+/// Ends an operation that needs content which the catalogue lists but cannot load. The catalogue has logged that
+/// once, so it is not reported again.
+class UnloadableContent final : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// Where services report the exceptions that they catch.
 class ILogger {
@@ -17,6 +24,8 @@ public:
         try {
             action();
             return true;
+        } catch (const UnloadableContent&) {
+            return false;
         } catch (const std::exception& exception) {
             LogExeption(exception);
             return false;

@@ -146,6 +146,34 @@ TEST_F(Purchases, APerkThatWasPaidForIsOfferedUntilItIsChosen) {
     EXPECT_EQ(game->player.structure.Gold(), gold);
 }
 
+// The catalogue reports each once: nothing else does, nothing is paid for it, and what was bought stays bought.
+TEST_F(Purchases, WhatTheContentCannotLoadIsNeitherChargedNorLost) {
+    UseData("WeaponUpgrades", "entries: {}");
+    UseData("HeroItems/Guns", "entries: {}");
+    UseData("IAP/ChestCatalog", R"(
+type: ChestCatalog
+products:
+  - {productId: Gift, gemCost: 4, SpecificHeroItemNames: [Weapon-AR-2], rewards: [{rewardType: Dust, chance: 1}]})");
+    WeaponData& saw = *game->player.weapons.GetWeapon(WeaponName::Saw);
+    saw.Level = 2;
+    game->player.weapons.SetGears(1000);
+    game->player.weapons.AddChips(ChipType::SawChips, 1000);
+    game->player.hero.SetGems(10);
+    for (int time = 0; time < 2; ++time) {
+        game->weapons.UpgradeWeapon(WeaponName::Saw);
+        game->chests.TryOpenChest("Gift", false);
+    }
+    EXPECT_EQ(saw.Level, 2);
+    EXPECT_EQ(game->player.weapons.Gears(), 1000);
+    EXPECT_EQ(game->player.weapons.ChipCount(ChipType::SawChips), 1000);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("'WeaponUpgrades/Damage', which cannot be loaded"),
+                                          HasSubstr("'HeroItems/Guns/AR-2', which cannot be loaded")));
+
+    KillAndRestart();
+    EXPECT_EQ(game->player.hero.Gems(), 2);
+    EXPECT_THAT(game->player.hero.inventoryItemIDs, ElementsAre(ItemId("Weapon-AR-2"), ItemId("Weapon-AR-2")));
+}
+
 TEST_F(Purchases, TheTowerRowsShowThePriceThatIsCharged) {
     UseData("TowerUpgradeData",
             "{type: TowerUpgradeData, towerUpgradeData: {Price: 25}, heroSlotUpgradeData: &cost {upgradeCost: "

@@ -18,10 +18,6 @@ namespace {
 constexpr int kMaxItemGrade = 4;
 constexpr int kCopiesPerMerge = 3;
 
-DataError ItemNotFound(int id) {
-    return DataError(fmt::format("Hero item with ID {} was not found.", id));
-}
-
 void RemoveOneCopy(std::vector<int>& inventory, int id) {
     const auto copy = std::ranges::find(inventory, id);
     if (copy != inventory.end()) inventory.erase(copy);
@@ -44,7 +40,7 @@ HeroService::HeroService(IPlayerProfileManager& profileManager, IResourceManager
 void HeroService::GetItem(int id, Reply<const HeroItemSO&> onDone) {
     resources.HeroItems().LoadFirstOrDefault(this, EntryWithId(id), [=, this](const HeroItemSO* item) {
         logger.Try([&] {
-            if (!item) throw ItemNotFound(id);
+            if (!item) ThrowUnloaded(id);
             onDone(*item);
         });
     });
@@ -62,7 +58,14 @@ void HeroService::GetHeroSlotData(HeroSlotNames slotName, Reply<const HeroSlotDa
 
 const HeroItemSO& HeroService::ItemWithId(int id) const {
     if (const HeroItemSO* item = resources.HeroItems().LoadNow(EntryWithId(id))) return *item;
-    throw ItemNotFound(id);
+    ThrowUnloaded(id);
+}
+
+/// An id that the catalogue does not list is the fault of whoever holds it. One that it lists is the content's.
+void HeroService::ThrowUnloaded(int id) const {
+    const ResourcesAddress* entry = resources.HeroItems().FirstOrDefault(EntryWithId(id));
+    if (!entry) throw DataError(fmt::format("Hero item with ID {} was not found.", id));
+    throw UnloadableContent(entry->Address);
 }
 
 std::vector<const HeroItemSO*> HeroService::InventoryItems() const {

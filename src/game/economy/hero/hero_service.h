@@ -40,6 +40,7 @@ private:
     };
 
     const HeroItemSO& ItemWithId(int id) const;
+    [[noreturn]] void ThrowUnloaded(int id) const;
     std::vector<const HeroItemSO*> InventoryItems() const;
     bool CompareItemISBetter(const HeroItemSO& item) const;
     bool TryBuyLevel(HeroSlotNames slotName);

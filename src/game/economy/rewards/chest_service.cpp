@@ -149,9 +149,10 @@ void ChestService::GrantDrawn(const ChestReward& reward, RewardCells& cells) {
 
 void ChestService::GrantHeroItem(int id, RewardCells& cells) {
     profiles.hero.inventoryItemIDs.push_back(id);
-    const HeroItemSO* item = resources.HeroItems().LoadNow(EntryWithId(id));
-    if (!item) return Log::Error("Hero item not found by ID: {}", id);
-    cells.push_back(item->RewardCell(0));
+    const ResourcesAddress* entry = resources.HeroItems().FirstOrDefault(EntryWithId(id));
+    if (!entry) return Log::Error("Hero item not found by ID: {}", id);
+    // One that the catalogue cannot load it has reported. The item is the player's all the same.
+    if (const HeroItemSO* item = resources.HeroItems().LoadNow(*entry)) cells.push_back(item->RewardCell(0));
 }
 
 void ChestService::ShowContents(const ChestRewardData& chest, RewardCells cells, bool canBuyAgain) {

@@ -6,6 +6,7 @@
 #include "game/data/definitions/level_so.h"
 #include "game/data/definitions/tower_perk_so.h"
 #include "game/device/localization/localize.h"
+#include "game/economy/level_service.h"
 #include "game/frame/events/i_event_bus.h"
 #include "game/frame/i_logger.h"
 #include "game/frame/resources/i_resource_manager.h"
@@ -127,6 +128,8 @@ const Template& TowerService::GetHeroObject() const {
 
 const LevelSO& TowerService::CurrentLevel() const {
     if (const LevelSO* level = levels.CurrentLevel()) return *level;
+    // The catalogue has reported a definition that it lists and cannot load.
+    if (resources.Levels().FirstOrDefault(DefinitionOf(profiles.level))) throw UnloadableContent("Level Not Loaded");
     throw std::logic_error("Level Not Loaded");
 }
 

@@ -214,10 +214,14 @@ std::vector<int> TowerStructureService::GetUnlockedWeaponPerks(WeaponName weapon
 }
 
 void TowerStructureService::RefreshTowerStats(Reply<> onDone) {
-    if (!logger.Try([&] { TowerStats::WriteBaseStats(profiles, resources, balance); })) return;
     // Loading inside the call keeps two refreshes from overlapping, which would add every perk twice.
-    TowerStats::ApplyPerks(structure,
-                           resources.EvoPerks().LoadAllNow(EntryWithAnyId(TowerStats::PerkIdsInUse(structure))));
+    const auto inUse = EntryWithAnyId(TowerStats::PerkIdsInUse(structure));
+    const TowerStats::LoadedPerks perks = resources.EvoPerks().LoadAllNow(inUse);
+    // Without a perk that the content cannot load, nobody can tell what it reaches: the stats stay as they were last
+    // worked out, and are not saved weaker.
+    if (perks.size() < resources.EvoPerks().Where(inUse).size()) return onDone();
+    if (!logger.Try([&] { TowerStats::WriteBaseStats(profiles, resources, balance); })) return;
+    TowerStats::ApplyPerks(structure, perks);
     onDone();
 }
 

@@ -84,8 +84,8 @@ const WeaponPerkSO* WeaponService::PerkAt(WeaponName weaponName, int level) cons
     const auto grantsIt = [=](const ResourcesAddress& entry) { return Contains(LevelsOf(entry, weaponName), level); };
     const ResourcesAddress* entry = resources.WeaponUpgrade().FirstOrDefault(grantsIt);
     if (!entry) return nullptr;
-    if (const WeaponPerkSO* perk = resources.WeaponUpgrade().LoadNow(grantsIt)) return perk;
-    throw DataError(fmt::format("The weapon perk {} cannot be loaded", entry->Address));
+    if (const WeaponPerkSO* perk = resources.WeaponUpgrade().LoadNow(*entry)) return perk;
+    throw UnloadableContent(entry->Address);
 }
 
 bool WeaponService::HasChipCounter(ChipType chipType) const {
